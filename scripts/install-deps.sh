@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build and run, if any is
+# missing. Runs apt-get as root, through sudo otherwise.
+set -euo pipefail
+packages=(build-essential cmake qt6-base-dev libgtest-dev fonts-wine fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,56 @@
+#include "app/scheduler.h"
+
+#include <algorithm>
+
+#include "app/fields.h"
+
+namespace balvorin {
+
+Timer* Scheduler::earliest(bool stepsOnly, Ms limit, const std::vector<Timer*>& skip) const {
+    Timer* best = nullptr;
+    for (Timer* t : timers_) {
+        if (!t->on_ || t->due_ > limit || (stepsOnly && !t->step_)) continue;
+        if (std::find(skip.begin(), skip.end(), t) != skip.end()) continue;
+        if (best == nullptr || t->due_ < best->due_ || (t->due_ == best->due_ && t->sequence_ < best->sequence_))
+            best = t;
+    }
+    return best;
+}
+
+void Scheduler::fire(Timer* timer) {
+    timer->arm();  // the next tick comes one interval after this one
+    if (timer->onTick_) timer->onTick_();
+}
+
+void Scheduler::runSteps() {
+    std::vector<Timer*> leftOn;  // steps that ran and stayed on: once per call
+    while (Timer* t = earliest(true, INT64_MAX, leftOn)) {
+        now_ = std::max(now_, t->due_);
+        fire(t);
+        if (t->on_) leftOn.push_back(t);
+    }
+}
+
+void Scheduler::advanceTo(Ms t) {
+    now_ = std::max(now_, t);
+    std::vector<Timer*> done;
+    // Each timer due by now ticks once; one armed or re-armed meanwhile is
+    // due later and waits for the next call.
+    while (Timer* timer = earliest(false, now_, done)) {
+        done.push_back(timer);
+        fire(timer);
+    }
+}
+
+std::optional<Scheduler::Ms> Scheduler::nextDue() const {
+    std::optional<Ms> due;
+    for (const Timer* t : timers_)
+        if (t->on_ && (!due || t->due_ < *due)) due = t->due_;
+    return due;
+}
+
+bool Scheduler::stepPending() const {
+    return std::any_of(timers_.begin(), timers_.end(), [](const Timer* t) { return t->on_ && t->step_; });
+}
+
+}  // namespace balvorin

@@ -1,0 +1,213 @@
+#include "drive/driver.h"
+
+#include <charconv>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "app/failure.h"
+#include "ui/picture_host.h"
+
+namespace balvorin::drive {
+namespace {
+
+std::string trim(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Splits off the first word; the rest of the line stays as it is.
+std::pair<std::string, std::string> word(const std::string& s) {
+    auto space = s.find(' ');
+    if (space == std::string::npos) return {s, ""};
+    return {s.substr(0, space), s.substr(space + 1)};
+}
+
+std::optional<long long> number(const std::string& s) {
+    long long n = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc() || end != s.data() + s.size() || n < 0) return std::nullopt;
+    return n;
+}
+
+// The address as "print" names it: SCREEN.visible, or SCREEN.FIELD.PROP.
+std::string canonical(const std::string& address) {
+    auto first = address.find('.');
+    if (first == std::string::npos || address.find('.', first + 1) != std::string::npos) return address;
+    if (address.substr(first + 1) == "visible") return address;
+    return address + ".caption";
+}
+
+}  // namespace
+
+Driver::Driver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+Driver::~Driver() = default;
+
+bool Driver::pictureReadable(const std::string& fullPath) { return ui::pictureReadable(fullPath); }
+
+bool Driver::ask(const std::string& question) {
+    out_ << "ask: " << question << "\n";
+    if (answers_.empty()) fail("a question came with no answer given");
+    bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
+}
+
+void Driver::warn(const std::string& line) { err_ << line << "\n"; }
+
+void Driver::fail(const std::string& why) {
+    out_ << "FAIL line " << line_ << ": " << why << "\n";
+    throw Stop{1};
+}
+
+Game& Driver::game() {
+    if (!game_) {
+        Random::Clock clock;
+        std::uint64_t seed = 0;
+        if (seed_) {
+            seed = *seed_;
+            // A fixed clock that runs on virtual time: the same script
+            // draws the same numbers every run.
+            clock = [this] { return 36000.0 + static_cast<double>(game_->scheduler().now()) / 1000.0; };
+        } else {
+            seed = std::random_device{}();
+            clock = timeOfDay;
+        }
+        game_ = std::make_unique<Game>(*this, folder_, seed, std::move(clock));
+        game_->start();
+    }
+    return *game_;
+}
+
+Field& Driver::field(const std::string& screenName, const std::string& name) {
+    Screen* screen = game().screen(screenName);
+    if (screen == nullptr) fail("no screen " + screenName);
+    Field* f = screen->field(name);
+    if (f == nullptr) fail("no field " + screenName + "." + name);
+    return *f;
+}
+
+// SCREEN.visible, or SCREEN.FIELD[.PROP] with "caption" by default.
+std::string Driver::read(const std::string& address) {
+    auto first = address.find('.');
+    if (first == std::string::npos) fail("not an address: " + address);
+    std::string screenName = address.substr(0, first), rest = address.substr(first + 1);
+    if (rest == "visible") {
+        Screen* screen = game().screen(screenName);
+        if (screen == nullptr) fail("no screen " + screenName);
+        return screen->shown() ? "true" : "false";
+    }
+    auto second = rest.find('.');
+    std::string prop = second == std::string::npos ? "caption" : rest.substr(second + 1);
+    Field& f = field(screenName, rest.substr(0, second));
+    auto value = f.property(prop);
+    if (!value) fail(f.qualifiedName() + " has no property " + prop);
+    return *value;
+}
+
+void Driver::write(const std::string& address, const std::string& value) {
+    auto first = address.find('.');
+    if (first == std::string::npos) fail("not an address: " + address);
+    std::string screenName = address.substr(0, first), rest = address.substr(first + 1);
+    if (rest == "visible") {
+        Screen* screen = game().screen(screenName);
+        if (screen == nullptr) fail("no screen " + screenName);
+        if (value == "true")
+            screen->show();
+        else
+            screen->hide();
+        return;
+    }
+    auto second = rest.find('.');
+    std::string prop = second == std::string::npos ? "caption" : rest.substr(second + 1);
+    Field& f = field(screenName, rest.substr(0, second));
+    if (!f.setProperty(prop, value)) fail("cannot set " + f.qualifiedName() + "." + prop + " to " + value);
+}
+
+// Virtual time moves from one due tick to the next, so every timer ticks
+// exactly when it would in a real game.
+void Driver::waitFor(long long ms, const std::function<bool()>& done) {
+    Scheduler& scheduler = game().scheduler();
+    const Scheduler::Ms end = scheduler.now() + ms;
+    if (done && done()) return;
+    while (auto due = scheduler.nextDue()) {
+        if (*due > end) break;
+        scheduler.advanceTo(*due);
+        if (done && done()) return;
+    }
+    scheduler.advanceTo(end);
+    if (done && !done()) fail("not reached within " + std::to_string(ms) + " ms");
+}
+
+void Driver::command(const std::string& raw) {
+    std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') return;
+    auto [verb, rest] = word(line);
+    if (verb == "seed") {
+        if (game_) fail("seed must come before the game starts");
+        auto n = number(rest);
+        if (!n) fail("seed needs a number");
+        seed_ = static_cast<std::uint64_t>(*n);
+    } else if (verb == "dir") {
+        if (game_) fail("dir must come before the game starts");
+        folder_ = rest;
+    } else if (verb == "click") {
+        auto dot = rest.find('.');
+        if (dot == std::string::npos) fail("click needs SCREEN.FIELD");
+        Field& f = field(rest.substr(0, dot), rest.substr(dot + 1));
+        if (!game().click(f)) out_ << "ignored\n";
+    } else if (verb == "idle") {
+        game().scheduler().runSteps();
+    } else if (verb == "wait") {
+        auto ms = number(rest);
+        if (!ms) fail("wait needs milliseconds");
+        waitFor(*ms, {});
+    } else if (verb == "until") {
+        auto [msText, more] = word(rest);
+        auto [address, value] = word(more);
+        auto ms = number(msText);
+        if (!ms) fail("until needs milliseconds");
+        waitFor(*ms, [&] { return read(address) == value; });
+    } else if (verb == "print") {
+        out_ << canonical(rest) << "=" << read(rest) << "\n";
+    } else if (verb == "expect") {
+        auto [address, value] = word(rest);
+        std::string actual = read(address);
+        if (actual != value) fail(address + " is \"" + actual + "\", expected \"" + value + "\"");
+    } else if (verb == "set") {
+        auto [address, value] = word(rest);
+        write(address, value);
+    } else if (verb == "shown") {
+        for (Screen* s : game().shownOrder())
+            if (s->shown()) out_ << s->name() << "\n";
+    } else if (verb == "answer") {
+        if (rest != "yes" && rest != "no") fail("answer yes or no");
+        answers_.push_back(rest == "yes");
+    } else {
+        fail("unknown command " + verb);
+    }
+}
+
+int Driver::run(std::istream& script) {
+    std::string raw;
+    try {
+        while (std::getline(script, raw)) {
+            ++line_;
+            command(raw);
+        }
+        game();  // an empty script still starts the game
+    } catch (const Stop& stop) {
+        return stop.code;
+    } catch (const GameEnded&) {
+        out_ << "ended\n";
+        return 0;
+    } catch (const GameFailure& failure) {
+        out_ << "failure: " << failure.what() << "\n";
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace balvorin::drive

@@ -1,0 +1,49 @@
+// The scripted driver: the game's core on virtual time with no window,
+// driven one command a line, for end-to-end tests.
+#pragma once
+
+#include <deque>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/game.h"
+
+namespace balvorin::drive {
+
+class Driver : public Host {
+public:
+    Driver(std::ostream& out, std::ostream& err);
+    ~Driver() override;
+
+    // Runs a whole script; gives the exit code (0 ended or done, 1 a failed
+    // expectation or a bad command, 3 a failure of the game).
+    int run(std::istream& script);
+
+    bool pictureReadable(const std::string& fullPath) override;
+    bool ask(const std::string& question) override;
+    void warn(const std::string& line) override;
+
+private:
+    struct Stop {
+        int code;
+    };
+    void command(const std::string& line);
+    void fail(const std::string& why);
+    Game& game();
+    std::string read(const std::string& address);
+    void write(const std::string& address, const std::string& value);
+    Field& field(const std::string& screen, const std::string& name);
+    void waitFor(long long ms, const std::function<bool()>& done);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    int line_ = 0;
+    std::string folder_ = ".";
+    std::optional<std::uint64_t> seed_;
+    std::deque<bool> answers_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace balvorin::drive

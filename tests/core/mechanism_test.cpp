@@ -1,0 +1,224 @@
+// The rules every screen rests on: procedure calls, step timers, clicks,
+// creation on first use.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/failure.h"
+#include "app/game.h"
+#include "app/textfile.h"
+#include "core/fake_host.h"
+#include "hub/main_hub.h"
+#include "standings/tables_screen.h"
+
+namespace balvorin {
+namespace {
+
+// A screen of its own for the tests, outside the game's catalogue.
+class Bench : public Screen {
+public:
+    explicit Bench(Game& game) : Screen(game, "bench", {}) {}
+    TextField outer{*this, "outer", "0"};
+    TextField inner{*this, "inner", "4"};
+    Label button{*this, "button", {.caption = "Go"}};
+    Timer step{*this, "step", 1, false};
+    Timer other{*this, "other", 1, false};
+    Timer periodic{*this, "periodic", 100, false};
+    std::vector<std::string> log;
+};
+
+struct MechanismTest : ::testing::Test {
+    test::TestGame t;
+    Bench bench{t.game};
+};
+
+TEST_F(MechanismTest, ANestedProcedureCallFinishesInsideTheWrite) {
+    bench.inner.onChange([&] { bench.log.push_back("inner " + bench.inner.text()); });
+    bench.outer.onChange([&] {
+        bench.log.push_back("outer");
+        bench.inner.advance();
+        bench.log.push_back("outer sees " + bench.inner.text());
+    });
+    bench.outer.advance();
+    bench.log.push_back("writer sees " + bench.inner.text());
+    EXPECT_EQ(bench.outer.text(), "1");
+    EXPECT_EQ(bench.log, (std::vector<std::string>{"outer", "inner 5", "outer sees 5", "writer sees 5"}));
+}
+
+TEST_F(MechanismTest, AProcedureCallOfANonNumberFails) {
+    bench.outer.setText("n/a");
+    EXPECT_THROW(bench.outer.advance(), GameFailure);
+}
+
+TEST_F(MechanismTest, StepTimersTickOnceAfterTheChain) {
+    int ticks = 0;
+    bench.step.onTick([&] {
+        ++ticks;
+        bench.step.setOn(false);
+    });
+    // Enabled and disabled within one chain: never ticks.
+    bench.step.setOn(true);
+    bench.step.setOn(false);
+    t.game.scheduler().runSteps();
+    EXPECT_EQ(ticks, 0);
+    // Enabled twice before its tick: ticks once.
+    bench.step.setOn(true);
+    bench.step.setOn(true);
+    t.game.scheduler().runSteps();
+    t.game.scheduler().runSteps();
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(MechanismTest, AChainOfStepsRunsOneAfterTheOther) {
+    bench.step.onTick([&] {
+        bench.step.setOn(false);
+        bench.log.push_back("first");
+        bench.other.setOn(true);
+    });
+    bench.other.onTick([&] {
+        bench.other.setOn(false);
+        bench.log.push_back("second");
+    });
+    bench.step.setOn(true);
+    bench.log.push_back("chain done");
+    t.game.scheduler().runSteps();
+    EXPECT_EQ(bench.log, (std::vector<std::string>{"chain done", "first", "second"}));
+    EXPECT_FALSE(t.game.scheduler().stepPending());
+}
+
+TEST_F(MechanismTest, AStepThatStaysOnRunsOncePerPass) {
+    int ticks = 0;
+    bench.step.onTick([&] { ++ticks; });  // waits for a condition, never turns itself off
+    bench.step.setOn(true);
+    t.game.scheduler().runSteps();
+    EXPECT_EQ(ticks, 1);
+    t.game.scheduler().advanceTo(t.game.scheduler().now() + 5);
+    EXPECT_EQ(ticks, 2);  // at most one pending tick, however late
+}
+
+TEST_F(MechanismTest, AClickWaitsForThePendingSteps) {
+    // A pending step that disables the button runs before the click acts.
+    bench.show();
+    int clicks = 0;
+    bench.button.onClick([&] { ++clicks; });
+    bench.step.onTick([&] {
+        bench.step.setOn(false);
+        bench.button.setEnabled(false);
+    });
+    bench.step.setOn(true);
+    EXPECT_FALSE(t.game.click(bench.button));
+    EXPECT_EQ(clicks, 0);
+    bench.button.setEnabled(true);
+    EXPECT_TRUE(t.game.click(bench.button));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MechanismTest, ClicksReachOnlyVisibleEnabledButtonsOfShownScreens) {
+    int clicks = 0;
+    bench.button.onClick([&] { ++clicks; });
+    EXPECT_FALSE(t.game.click(bench.button));  // screen not shown
+    bench.show();
+    bench.button.setVisible(false);
+    EXPECT_FALSE(t.game.click(bench.button));
+    bench.button.setVisible(true);
+    bench.button.setEnabled(false);
+    EXPECT_FALSE(t.game.click(bench.button));
+    EXPECT_FALSE(t.game.click(bench.inner));  // not a button
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(MechanismTest, PeriodicTimersTickEveryIntervalWhileOn) {
+    int ticks = 0;
+    bench.periodic.onTick([&] { ++ticks; });
+    bench.periodic.setOn(true);
+    auto& s = t.game.scheduler();
+    const auto start = s.now();
+    s.advanceTo(start + 99);
+    EXPECT_EQ(ticks, 0);
+    s.advanceTo(start + 100);
+    EXPECT_EQ(ticks, 1);
+    s.advanceTo(start + 200);
+    EXPECT_EQ(ticks, 2);
+    bench.periodic.setInterval(500);  // later ticks at the new interval
+    s.advanceTo(start + 699);
+    EXPECT_EQ(ticks, 2);
+    s.advanceTo(start + 700);
+    EXPECT_EQ(ticks, 3);
+    bench.periodic.setOn(false);
+    s.advanceTo(start + 5000);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST(ScreenCreation, HappensOnFirstUseHiddenWithDesignValues) {
+    test::TestGame t;
+    EXPECT_EQ(t.game.existing("tables"), nullptr);
+    auto& tables = t.game.get<TablesScreen>();
+    EXPECT_FALSE(tables.shown());
+    EXPECT_EQ(tables.max.text(), "0");
+    EXPECT_EQ(tables.Label8.caption(), "Hlavní menu");
+    EXPECT_EQ(t.game.screen("no-such-screen"), nullptr);
+}
+
+TEST(ScreenCreation, StartsTheTimersOnAtDesign) {
+    test::TestGame t;
+    t.game.scheduler().advanceTo(1000);
+    auto& hub = t.game.get<MainHub>();  // created at 1000 ms: its blink starts now
+    EXPECT_TRUE(hub.Timer1.on());
+    EXPECT_EQ(t.game.scheduler().nextDue(), 1100);
+}
+
+TEST(ScreenCreation, AMissingPictureLeavesTheFieldEmpty) {
+    test::TestGame t;
+    t.host.missing.insert("images/fin.blv");
+    auto& hub = t.game.get<MainHub>();
+    EXPECT_EQ(hub.flag1.picture(), "");
+    EXPECT_EQ(hub.flag2.picture(), "images/cze.blv");
+    ASSERT_EQ(t.host.warnings.size(), 1u);
+    EXPECT_NE(t.host.warnings[0].find("images/fin.blv"), std::string::npos);
+}
+
+TEST(Families, RefuseANumberOutsideTheFamily) {
+    test::TestGame t;
+    auto& hub = t.game.get<MainHub>();
+    EXPECT_EQ(hub.tn[7].caption(), "Rumunsko");
+    EXPECT_THROW(hub.tn[8], GameFailure);
+    EXPECT_THROW(hub.tn[0], GameFailure);
+}
+
+struct TextFileTest : ::testing::Test {
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string dir = ::testing::TempDir();
+    test::FakeHost host;
+    Game game{host, dir, 1, [] { return 0.0; }};
+};
+
+TEST_F(TextFileTest, ReadsWindows1250LinesAndDropsCarriageReturns) {
+    write("squad.blv", "Ji\xF8\xED \x8Atef\xE1nek\r\n12\n\x9Eluva\n");
+    TextFile file(game, "squad.blv");
+    EXPECT_EQ(file.readLine(), "Jiří Štefánek");
+    EXPECT_EQ(file.readLine(), "12");
+    EXPECT_EQ(file.readLine(), "žluva");
+    try {
+        file.readLine();
+        FAIL();
+    } catch (const GameFailure& f) {
+        EXPECT_NE(std::string(f.what()).find("squad.blv"), std::string::npos);
+        EXPECT_NE(std::string(f.what()).find("4"), std::string::npos);
+    }
+}
+
+TEST_F(TextFileTest, AMissingFileIsAFailureNamingIt) {
+    try {
+        TextFile file(game, "data/nothing.blv");
+        FAIL();
+    } catch (const GameFailure& f) {
+        EXPECT_NE(std::string(f.what()).find("data/nothing.blv"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace balvorin

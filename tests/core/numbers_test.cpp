@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "app/decimal.h"
+#include "app/failure.h"
+#include "app/random.h"
+
+namespace balvorin {
+namespace {
+
+TEST(DecimalText, ReadsOnlyWholeNumbers) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"7", 7},         {" 42 ", 42},      {"-16", -16},       {"224.13", 224.13}, {"0.5", 0.5},
+        {"3a", {}},       {"", {}},          {"n/a", {}},        {" ", {}},          {"-", {}},
+        {"1e5", {}},      {"inf", {}},       {"+3", {}},         {"4.5.1", {}},      {"- 3", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.value) {
+            EXPECT_DOUBLE_EQ(toNumber(c.text, "f"), *c.value);
+        } else {
+            EXPECT_THROW(toNumber(c.text, "f"), GameFailure);
+        }
+    }
+}
+
+TEST(DecimalText, FailureNamesTheField) {
+    try {
+        toNumber("3a", "rosters.us3");
+        FAIL();
+    } catch (const GameFailure& f) {
+        EXPECT_NE(std::string(f.what()).find("rosters.us3"), std::string::npos);
+    }
+}
+
+TEST(DecimalText, WholePartRoundsDown) {
+    EXPECT_EQ(whole(-0.5), -1);
+    EXPECT_EQ(whole(7.999), 7);
+    EXPECT_EQ(whole(-4.5), -5);
+    EXPECT_EQ(whole(4), 4);
+}
+
+TEST(DecimalText, WritesPlainDecimals) {
+    EXPECT_EQ(toText(7), "7");
+    EXPECT_EQ(toText(-1), "-1");
+    EXPECT_EQ(toText(-0.0), "0");
+    EXPECT_EQ(toText(201 * 0.93), "186.93");
+    EXPECT_EQ(toText(210 * 1.05), "220.5");
+    EXPECT_EQ(toText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(toText(123456789012.0), "123456789012");
+    EXPECT_THROW(toText(std::numeric_limits<double>::infinity(), "x"), GameFailure);
+    EXPECT_THROW(toText(std::nan("")), GameFailure);
+}
+
+TEST(TextComparison, IsBinary) {
+    EXPECT_LT(compareText("10", "9"), 0);
+    EXPECT_LT(compareText("", "0"), 0);
+    EXPECT_EQ(compareText("Finsko", "Finsko"), 0);
+    EXPECT_NE(compareText("Finsko ", "Finsko"), 0);
+    EXPECT_GT(compareText("Česká republika", "Zimbabwe"), 0);  // by character code, not alphabet
+}
+
+TEST(RandomDraws, AreRepeatableForOneSeedAndClock) {
+    Random a(7, [] { return 100.0; }), b(7, [] { return 100.0; });
+    for (int i = 0; i < 5; ++i) {
+        a.reseed();
+        b.reseed();
+        EXPECT_EQ(a.next(), b.next());
+    }
+}
+
+TEST(RandomDraws, AReseedContinuesTheSequence) {
+    // Two reseeds within one tick of the clock still give different draws.
+    Random r(7, [] { return 100.0; });
+    r.reseed();
+    double first = r.next();
+    r.reseed();
+    EXPECT_NE(r.next(), first);
+}
+
+TEST(RandomDraws, IntegerDrawsStayInRange) {
+    Random r(3, [] { return 0.0; });
+    bool seen[5] = {};
+    for (int i = 0; i < 1000; ++i) {
+        int d = r.draw(5, 0);
+        ASSERT_GE(d, 0);
+        ASSERT_LE(d, 4);
+        seen[d] = true;
+    }
+    for (bool s : seen) EXPECT_TRUE(s);
+    for (int i = 0; i < 1000; ++i) {
+        double x = r.next();
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+    }
+}
+
+}  // namespace
+}  // namespace balvorin

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Plays one driver script. It passes when the driver exits with the code the
+# script names on a line "# exit: N" (0 when it names none) and, where a
+# file SCRIPT.out stands beside it, prints exactly what that file holds.
+set -u
+drive=$1 script=$2
+want=$(sed -n 's/^# exit: *\([0-9]*\).*/\1/p' "$script" | head -n1)
+want=${want:-0}
+out=$("$drive" "$script")
+code=$?
+printf '%s\n' "$out"
+if [ "$code" != "$want" ]; then
+  echo "exit code $code, expected $want"
+  exit 1
+fi
+expected="${script%.drv}.out"
+if [ -f "$expected" ] && ! diff -u "$expected" <(printf '%s\n' "$out"); then
+  echo "output differs from $expected"
+  exit 1
+fi
