@@ -7,6 +7,16 @@
 
 namespace balvorin {
 
+// Venues of the qualification that the hub and the match screen word alike.
+namespace venue {
+inline constexpr std::string_view Bucharest = "The Lia Manoliu Stadium (Bucharesti)";
+inline constexpr std::string_view AndorraLaVella = "The Éstadi Comunal (Andorra la Vella)";
+inline constexpr std::string_view Yerevan = "The Hrozdan National Stadium (Yerevan)";
+inline constexpr std::string_view Helsinki = "Olympijský Stadion (Helsinki)";
+inline constexpr std::string_view Skopje = "Skopje City Stadion (Skopje)";
+inline constexpr std::string_view Amsterdam = "The Amsterdam Arena (Amsterdam)";
+}  // namespace venue
+
 struct FinalsVenue {
     std::string_view text;  // as written into the finals hub's venue caption
     std::string_view city;  // images/st_<city>.blv

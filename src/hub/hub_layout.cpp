@@ -44,9 +44,9 @@ void buildHubDecor(Screen& screen, std::vector<std::unique_ptr<Field>>& decor, c
     caption("vs.", pixels(300, 354, 40, 16), colour::White, Align::Center);
     caption("Hostující tým", pixels(400, 337, 120, 16));
     caption("Místo zápasu", pixels(20, 393, 120, 16));
-    caption("Odehráno", pixels(326, 393, 120, 16));
-    caption(style.playedOf, pixels(350, 410, 78, 16), colour::Yellow);
-    caption(style.playedTotal, pixels(428, 410, 24, 16), colour::Yellow);
+    caption("Odehráno", pixels(330, 393, 120, 16));
+    caption(style.playedOf, pixels(348, 410, 50, 16), colour::Yellow);
+    caption(style.playedTotal, pixels(398, 410, 24, 16), colour::Yellow);
     caption("Skóre", pixels(500, 393, 120, 16));
 }
 

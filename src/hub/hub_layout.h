@@ -23,7 +23,7 @@ inline constexpr Rect Flag1 = pixels(214, 352, 35, 18);
 inline constexpr Rect Away = pixels(400, 354, 170, 16);
 inline constexpr Rect Flag2 = pixels(590, 352, 35, 18);
 inline constexpr Rect Place = pixels(20, 410, 290, 16);
-inline constexpr Rect Played = pixels(326, 410, 24, 16);
+inline constexpr Rect Played = pixels(320, 410, 24, 16);
 inline constexpr Rect Score = pixels(500, 410, 120, 16);
 inline constexpr Rect Skore = pixels(548, 92, 80, 16);
 inline constexpr Rect Button(int column) { return pixels(10 + column * 128, 462, 118, 22); }

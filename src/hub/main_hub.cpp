@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/game.h"
+#include "hub/calendar.h"
 #include "standings/results_screen.h"
 #include "standings/tables_screen.h"
 
@@ -79,6 +80,7 @@ MainHub::MainHub(Game& game) : Screen(game, std::string(kName), {.background = "
     lanes(lane_a, 'a', colour::Yellow);
     lanes(lane_b, 'b', colour::White);
 
+    round.onChange([this] { calendarStep(*this); });
     Label11.onClick([this] { Label11_Click(); });
     Label13.onClick([this] { Label13_Click(); });
     Label12.onClick([this] { Label12_Click(); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/screen.h"
+#include "app/venues.h"
 #include "hub/hub_layout.h"
 
 namespace balvorin {
@@ -31,7 +32,7 @@ public:
     Label score{*this, "score", {.caption = "0", .at = hub::at::Score, .colour = colour::Yellow}};
     Label home{*this, "home", {.caption = "Finsko", .at = hub::at::Home, .colour = colour::Yellow}};
     Label away{*this, "away", {.caption = "Česká republika", .at = hub::at::Away, .colour = colour::Yellow}};
-    Label place{*this, "place", {.caption = "Olympijský Stadion (Helsinki)", .at = hub::at::Place, .colour = colour::Yellow}};
+    Label place{*this, "place", {.caption = std::string(venue::Helsinki), .at = hub::at::Place, .colour = colour::Yellow}};
     Label date{*this, "date", {.caption = "4. září 2004", .at = hub::at::Date, .colour = colour::Yellow, .align = Align::Center}};
     Picture flag1{*this, "flag1", {.picture = "images/fin.blv", .at = hub::at::Flag1}};
     Picture flag2{*this, "flag2", {.picture = "images/cze.blv", .at = hub::at::Flag2}};

@@ -20,10 +20,12 @@ QColor qcolour(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 int pixelsOf(int twips) { return twips / kTwipsPerPixel; }
 
-// Bold Tahoma where Wine's copy is installed, a bold sans otherwise.
+// Tahoma where Wine's copy is installed, a bold sans otherwise. Only the
+// regular face is loaded: Qt emboldens it crisply at 8 points, where Wine's
+// own bold face draws as thin as the regular one.
 QString captionFamily() {
     static const QString family = [] {
-        const char* path = "/usr/share/wine/fonts/tahomabd.ttf";
+        const char* path = "/usr/share/wine/fonts/tahoma.ttf";
         if (QFile::exists(path)) {
             int id = QFontDatabase::addApplicationFont(path);
             if (id >= 0) {
@@ -41,7 +43,6 @@ QFont captionFont(const LabelDesign& d) {
     // Points at the screens' design resolution of 96 pixels an inch.
     font.setPixelSize(static_cast<int>(d.points * 96.0 / 72.0 + 0.5));
     font.setBold(d.bold);
-    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -1,0 +1,796 @@
+#include "ui/art.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace balvorin::ui {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+QFont letteringFont(double pixelSize) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// The largest whole pixel size (up to `largest`) at which the text fits the width.
+double fittingSize(const QString& text, double width, double largest) {
+    double size = largest;
+    while (size > 6 && QFontMetricsF(letteringFont(size)).horizontalAdvance(text) > width) size -= 0.5;
+    return size;
+}
+
+// Text as a path, centred on a point (the baseline adjusted so the capitals
+// sit in the middle), so it can be outlined and filled with a gradient.
+QPainterPath textPath(const QString& text, const QFont& font, QPointF centre) {
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF box = path.boundingRect();
+    path.translate(centre - box.center());
+    return path;
+}
+
+void drawLettering(QPainter& p, const QPainterPath& text, const QBrush& fill, const QColor& outline,
+                   double width, double shadow = 1.5) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 130));
+    p.drawPath(text.translated(shadow, shadow));
+    if (width > 0) {
+        p.setPen(QPen(outline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(text);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(text);
+    p.restore();
+}
+
+QPolygonF regularPolygon(QPointF centre, double radius, int corners, double turn) {
+    QPolygonF shape;
+    for (int i = 0; i < corners; ++i) {
+        const double a = -kPi / 2 + turn + i * 2 * kPi / corners;
+        shape << centre + QPointF(radius * std::cos(a), radius * std::sin(a));
+    }
+    return shape;
+}
+
+QPolygonF starShape(QPointF centre, double outer, double inner) {
+    QPolygonF shape;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kPi / 2 + i * kPi / 5;
+        const double r = i % 2 == 0 ? outer : inner;
+        shape << centre + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    return shape;
+}
+
+// A classic black-and-white ball, lit from the upper left.
+void drawBall(QPainter& p, QPointF centre, double radius, double opacity = 1.0) {
+    p.save();
+    p.setOpacity(opacity);
+    QRadialGradient leather(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.4);
+    leather.setColorAt(0, QColor(255, 255, 255));
+    leather.setColorAt(0.6, QColor(226, 226, 230));
+    leather.setColorAt(1, QColor(140, 140, 150));
+    p.setPen(QPen(QColor(25, 25, 30), std::max(0.8, radius / 14)));
+    p.setBrush(leather);
+    p.drawEllipse(centre, radius, radius);
+
+    QPainterPath outline;
+    outline.addEllipse(centre, radius, radius);
+    p.setClipPath(outline, Qt::IntersectClip);
+    const double patch = radius * 0.36;
+    p.setPen(QPen(QColor(70, 70, 78), std::max(0.6, radius / 20)));
+    for (int i = 0; i < 5; ++i) {  // seams from the middle patch to the outer ones
+        const double a = -kPi / 2 + i * 2 * kPi / 5;
+        p.drawLine(centre + QPointF(patch * std::cos(a), patch * std::sin(a)),
+                   centre + QPointF(radius * 0.72 * std::cos(a), radius * 0.72 * std::sin(a)));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(22, 22, 26));
+    p.drawPolygon(regularPolygon(centre, patch, 5, 0));
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi / 2 + kPi / 5 + i * 2 * kPi / 5;
+        const QPointF at = centre + QPointF(radius * 0.98 * std::cos(a), radius * 0.98 * std::sin(a));
+        p.drawPolygon(regularPolygon(at, patch * 1.05, 5, kPi / 5 + i * 2 * kPi / 5));
+    }
+    p.restore();
+}
+
+// A footballer's silhouette: limbs as thick round-capped strokes joined into
+// one shape. Joints are given in a frame where the player is 100 units tall,
+// feet at y = 0.
+struct Pose {
+    QPointF head, neck, hip;
+    QPointF elbowA, handA, elbowB, handB;
+    QPointF kneeA, footA, kneeB, footB;
+};
+
+QPainterPath silhouette(const Pose& pose) {
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    auto limb = [&shape](QPointF from, QPointF to, double width) {
+        QPainterPath line;
+        line.moveTo(from);
+        line.lineTo(to);
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setCapStyle(Qt::RoundCap);
+        shape.addPath(stroker.createStroke(line));
+    };
+    // The torso tapers from the shoulders to the waist.
+    const QPointF spine = pose.hip - pose.neck;
+    const double length = std::hypot(spine.x(), spine.y());
+    const QPointF across(-spine.y() / length, spine.x() / length);
+    QPainterPath torso;
+    torso.addPolygon(QPolygonF{} << pose.neck + across * 9 << pose.neck - across * 9
+                                 << pose.hip - across * 6.5 << pose.hip + across * 6.5);
+    torso.closeSubpath();
+    shape.addPath(torso);
+    limb(pose.neck, pose.neck + spine * 0.2, 17);  // shoulders
+    limb(pose.hip, pose.hip, 14);                  // seat of the shorts
+    const QPointF shoulder = pose.neck + spine * 0.1;
+    for (const auto& [elbow, hand] :
+         {std::pair{pose.elbowA, pose.handA}, std::pair{pose.elbowB, pose.handB}}) {
+        limb(shoulder, elbow, 6.5);
+        limb(elbow, hand, 5);
+    }
+    for (const auto& [knee, foot] : {std::pair{pose.kneeA, pose.footA}, std::pair{pose.kneeB, pose.footB}}) {
+        limb(pose.hip, knee, 10.5);
+        limb(knee, foot, 7.5);
+    }
+    QPainterPath head;
+    head.addEllipse(pose.head, 6.5, 7);
+    shape.addPath(head);
+    limb(pose.head + QPointF(0, 4), pose.neck, 6);  // neck
+    return shape.simplified();
+}
+
+const Pose kKicking{{-9, -87}, {-6, -77}, {0, -47}, {-22, -68}, {-34, -76}, {10, -64},
+                    {22, -60}, {-6, -25}, {-3, -3}, {20, -38},  {38, -46}};
+const Pose kRunning{{10, -87},  {6, -77},  {0, -46}, {18, -64}, {25, -73}, {-6, -63},
+                    {-14, -54}, {15, -28}, {9, -5},  {-7, -25}, {-23, -15}};
+const Pose kHeading{{2, -93},  {1, -82},  {0, -50}, {-16, -78}, {-22, -92}, {16, -77},
+                    {22, -90}, {-8, -28}, {-4, -8}, {10, -30},  {16, -10}};
+
+void drawPlayer(QPainter& p, const Pose& pose, QPointF feet, double height, bool mirrored,
+                const QBrush& fill) {
+    p.save();
+    p.translate(feet);
+    p.scale(mirrored ? -height / 100 : height / 100, height / 100);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(silhouette(pose));
+    p.restore();
+}
+
+// Dark, nearly flat background with faint mowing stripes and pitch lines:
+// light enough to feel like a pitch, dark enough for white and yellow text.
+void paintHubBackground(QPainter& p, QSize size, QColor top, QColor bottom, bool stripes) {
+    const double w = size.width();
+    const double h = size.height();
+    QLinearGradient base(0, 0, 0, h);
+    base.setColorAt(0, top);
+    base.setColorAt(1, bottom);
+    p.fillRect(QRectF(0, 0, w, h), base);
+    if (stripes) {
+        for (int i = 0; i * 50 < w; i += 2) p.fillRect(QRectF(i * 50, 0, 50, h), QColor(255, 255, 255, 9));
+        p.setPen(QPen(QColor(255, 255, 255, 16), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(w / 2, 0), QPointF(w / 2, h));
+        p.drawEllipse(QPointF(w / 2, h / 2), h * 0.2, h * 0.2);
+        p.drawRect(QRectF(-2, h * 0.22, w * 0.16, h * 0.56));
+        p.drawRect(QRectF(w - w * 0.16 + 2, h * 0.22, w * 0.16, h * 0.56));
+    }
+    QRadialGradient vignette(QPointF(w / 2, h * 0.45), std::hypot(w, h) * 0.6);
+    vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
+    vignette.setColorAt(1, QColor(0, 0, 0, 130));
+    p.fillRect(QRectF(0, 0, w, h), vignette);
+}
+
+void paintQualification(QPainter& p, QSize size) {
+    paintHubBackground(p, size, QColor("#143f20"), QColor("#07220f"), true);
+}
+
+void paintFinals(QPainter& p, QSize size) {
+    paintHubBackground(p, size, QColor("#122a5c"), QColor("#06112b"), true);
+}
+
+void paintKnockout(QPainter& p, QSize size) {
+    paintHubBackground(p, size, QColor("#571414"), QColor("#260606"), true);
+}
+
+void paintVictory(QPainter& p, QSize size) {
+    paintHubBackground(p, size, QColor("#2c2c30"), QColor("#121214"), false);
+    const double w = size.width();
+    QRadialGradient glow(QPointF(w / 2, size.height() * 0.3), size.height() * 0.6);
+    glow.setColorAt(0, QColor(255, 204, 90, 70));
+    glow.setColorAt(0.5, QColor(255, 190, 70, 24));
+    glow.setColorAt(1, QColor(255, 190, 70, 0));
+    p.fillRect(QRectF(QPointF(0, 0), size), glow);
+    // A few soft rays from behind the glow.
+    p.setPen(Qt::NoPen);
+    const QPointF origin(w / 2, size.height() * 0.3);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 2 * kPi / 12 + 0.1;
+        QPolygonF ray;
+        ray << origin << origin + QPointF(700 * std::cos(a - 0.06), 700 * std::sin(a - 0.06))
+            << origin + QPointF(700 * std::cos(a + 0.06), 700 * std::sin(a + 0.06));
+        QRadialGradient fade(origin, 420);
+        fade.setColorAt(0, QColor(255, 214, 120, 12));
+        fade.setColorAt(1, QColor(255, 214, 120, 0));
+        p.setBrush(fade);
+        p.drawPolygon(ray);
+    }
+}
+
+void paintStart(QPainter& p, QSize size) {
+    const double w = size.width();
+    const double h = size.height();
+    QLinearGradient night(0, 0, 0, h);
+    night.setColorAt(0, QColor("#06170c"));
+    night.setColorAt(0.35, QColor("#0d2b17"));
+    night.setColorAt(1, QColor("#04100a"));
+    p.fillRect(QRectF(0, 0, w, h), night);
+
+    // The far stands: tiers of faint dots under a roof line.
+    const double horizon = h * 0.36;
+    for (int tier = 0; tier < 3; ++tier) {
+        const double top = h * 0.14 + tier * h * 0.07;
+        QPainterPath band;
+        band.moveTo(-10, top + 24);
+        band.quadTo(w / 2, top - 16, w + 10, top + 24);
+        band.lineTo(w + 10, top + h * 0.07 + 24);
+        band.quadTo(w / 2, top + h * 0.07 - 16, -10, top + h * 0.07 + 24);
+        band.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(20 + tier * 6, 58 + tier * 8, 32 + tier * 5, 160));
+        p.drawPath(band);
+        p.save();
+        p.setClipPath(band);
+        unsigned seed = 7u + static_cast<unsigned>(tier);
+        for (int i = 0; i < 700; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const double x = (seed >> 8) % 1000 / 1000.0 * w;
+            seed = seed * 1103515245u + 12345u;
+            const double y = top - 16 + (seed >> 8) % 1000 / 1000.0 * (h * 0.07 + 40);
+            p.fillRect(QRectF(x, y, 1.2, 1.2),
+                       QColor(190, 220, 190, 40 + static_cast<int>((seed >> 4) % 50)));
+        }
+        p.restore();
+    }
+    p.setPen(QPen(QColor(120, 170, 130, 90), 2));
+    QPainterPath roof;
+    roof.moveTo(-10, h * 0.14 + 20);
+    roof.quadTo(w / 2, h * 0.14 - 22, w + 10, h * 0.14 + 20);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(roof);
+
+    // Floodlights with their beams.
+    for (const double x : {w * 0.12, w * 0.88}) {
+        const QPointF lamp(x, h * 0.07);
+        QRadialGradient glow(lamp, 60);
+        glow.setColorAt(0, QColor(240, 255, 230, 150));
+        glow.setColorAt(0.2, QColor(200, 240, 200, 60));
+        glow.setColorAt(1, QColor(200, 240, 200, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(lamp, 60, 60);
+        QLinearGradient beam(lamp, QPointF(w / 2, h * 0.7));
+        beam.setColorAt(0, QColor(220, 255, 220, 40));
+        beam.setColorAt(1, QColor(220, 255, 220, 0));
+        p.setBrush(beam);
+        p.drawPolygon(QPolygonF{} << lamp << QPointF(w / 2 - 70, h * 0.75) << QPointF(w / 2 + 70, h * 0.75));
+    }
+
+    // The pitch seen from behind the goal, stripes running away from the viewer.
+    auto ground = [&](double u, double v) {  // u across -1..1, v 0 (far) to 1 (near)
+        const double y = horizon + (h - horizon) * v;
+        const double half = w * (0.3 + 0.9 * v);
+        return QPointF(w / 2 + u * half, y);
+    };
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 10; ++i) {
+        const double v0 = i / 10.0;
+        const double v1 = (i + 1) / 10.0;
+        p.setBrush(i % 2 == 0 ? QColor(24, 82, 40) : QColor(20, 72, 35));
+        p.drawPolygon(QPolygonF{} << ground(-1.3, v0 * v0) << ground(1.3, v0 * v0) << ground(1.3, v1 * v1)
+                                  << ground(-1.3, v1 * v1));
+    }
+    p.setPen(QPen(QColor(230, 255, 230, 70), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(ground(-1, 0), ground(1, 0));
+    p.drawLine(ground(-1, 0), ground(-1, 1));
+    p.drawLine(ground(1, 0), ground(1, 1));
+    p.drawPolyline(QPolygonF{} << ground(-0.45, 0) << ground(-0.45, 0.08) << ground(0.45, 0.08)
+                               << ground(0.45, 0));
+    p.drawLine(ground(-1, 0.55), ground(1, 0.55));
+    QPolygonF circle;
+    for (int i = 0; i <= 60; ++i) {
+        const double a = 2 * kPi * i / 60;
+        circle << ground(0.28 * std::cos(a), 0.55 + 0.16 * std::sin(a));
+    }
+    p.drawPolyline(circle);
+
+    // The players and the ball in flight.
+    QLinearGradient body(0, h * 0.5, 0, h);
+    body.setColorAt(0, QColor(6, 22, 12, 235));
+    body.setColorAt(1, QColor(2, 10, 5, 250));
+    drawPlayer(p, kRunning, QPointF(w * 0.78, h * 0.74), 118, true, body);
+    drawPlayer(p, kHeading, QPointF(w * 0.5, h * 0.62), 84, false, QColor(8, 28, 15, 200));
+    drawPlayer(p, kKicking, QPointF(w * 0.3, h * 0.97), 185, false, body);
+    const QPointF ball(w * 0.62, h * 0.63);
+    p.setPen(Qt::NoPen);
+    for (int i = 1; i <= 4; ++i) {  // motion trail
+        p.setBrush(QColor(220, 240, 220, 26 - i * 5));
+        p.drawEllipse(ball + QPointF(-i * 9.0, i * 6.0), 8 - i * 0.8, 8 - i * 0.8);
+    }
+    drawBall(p, ball, 9, 0.85);
+
+    // Fade the whole scene so the start screen's buttons stand out.
+    p.fillRect(QRectF(0, 0, w, h), QColor(4, 18, 9, 70));
+    QRadialGradient vignette(QPointF(w / 2, h * 0.45), h * 0.7);
+    vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
+    vignette.setColorAt(1, QColor(0, 0, 0, 150));
+    p.fillRect(QRectF(0, 0, w, h), vignette);
+}
+
+void paintLogo(QPainter& p, QSize size) {
+    const double h = size.height();
+    const QPointF ballCentre(h / 2, h / 2);
+    const double radius = h * 0.4;
+    // A swoosh under the word, as if the ball had just been struck.
+    QPainterPath swoosh;
+    swoosh.moveTo(ballCentre + QPointF(radius * 0.6, radius * 0.9));
+    swoosh.quadTo(QPointF(size.width() * 0.55, h * 1.02), QPointF(size.width() - 6, h * 0.74));
+    swoosh.quadTo(QPointF(size.width() * 0.55, h * 0.9), ballCentre + QPointF(radius * 0.9, radius * 0.55));
+    swoosh.closeSubpath();
+    QLinearGradient swooshFill(0, 0, size.width(), 0);
+    swooshFill.setColorAt(0, QColor(60, 190, 90, 230));
+    swooshFill.setColorAt(1, QColor(60, 190, 90, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(swooshFill);
+    p.drawPath(swoosh);
+
+    const QString word = QStringLiteral("Balvorin");
+    const double left = h * 0.92;
+    const double room = size.width() - left - 4;
+    const double fontSize = fittingSize(word, room / 1.05, h * 0.6);
+    QPainterPath text = textPath(word, letteringFont(fontSize), QPointF(left + room / 2, h * 0.46));
+    // Lean the letters forward a little.
+    QTransform lean;
+    lean.translate(0, h * 0.46);
+    lean.shear(-0.18, 0);
+    lean.translate(0, -h * 0.46);
+    text = lean.map(text);
+    QLinearGradient gold(0, h * 0.15, 0, h * 0.8);
+    gold.setColorAt(0, QColor("#fff6c2"));
+    gold.setColorAt(0.45, QColor("#f4c21b"));
+    gold.setColorAt(1, QColor("#a86f00"));
+    drawLettering(p, text, gold, QColor(20, 30, 20), 3.0, 2.0);
+
+    drawBall(p, ballCentre, radius);
+}
+
+void paintStartButton(QPainter& p, QSize size) {
+    const QRectF body = QRectF(QPointF(0, 0), size).adjusted(1.5, 1.5, -1.5, -1.5);
+    QLinearGradient fill(0, 0, 0, size.height());
+    fill.setColorAt(0, QColor("#4cbb55"));
+    fill.setColorAt(0.5, QColor("#2a8a35"));
+    fill.setColorAt(1, QColor("#1a6324"));
+    p.setPen(QPen(QColor("#0b3512"), 2));
+    p.setBrush(fill);
+    p.drawRoundedRect(body, 9, 9);
+    // Gloss over the upper half.
+    QLinearGradient gloss(0, body.top(), 0, body.center().y());
+    gloss.setColorAt(0, QColor(255, 255, 255, 110));
+    gloss.setColorAt(1, QColor(255, 255, 255, 15));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gloss);
+    p.drawRoundedRect(QRectF(body.left() + 3, body.top() + 2, body.width() - 6, body.height() / 2 - 2), 7, 7);
+
+    const QString label = QStringLiteral("Nová hra");
+    const double fontSize = fittingSize(label, body.width() - 20, 18);
+    drawLettering(p, textPath(label, letteringFont(fontSize), body.center()), QColor(255, 255, 255),
+                  QColor(10, 50, 16), 2.0, 1.2);
+}
+
+QPainterPath shieldPath(const QRectF& box) {
+    QPainterPath shield;
+    const double w = box.width();
+    const double h = box.height();
+    shield.moveTo(box.left(), box.top() + h * 0.06);
+    shield.quadTo(box.left() + w * 0.25, box.top(), box.center().x(), box.top() + h * 0.04);
+    shield.quadTo(box.right() - w * 0.25, box.top(), box.right(), box.top() + h * 0.06);
+    shield.lineTo(box.right(), box.top() + h * 0.5);
+    shield.quadTo(box.right(), box.top() + h * 0.82, box.center().x(), box.bottom());
+    shield.quadTo(box.left(), box.top() + h * 0.82, box.left(), box.top() + h * 0.5);
+    shield.closeSubpath();
+    return shield;
+}
+
+void paintTeamEmblem(QPainter& p, QSize size) {
+    const QRectF box = QRectF(QPointF(0, 0), size).adjusted(3, 3, -3, -3);
+    const QPainterPath shield = shieldPath(box);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));
+    p.drawPath(shield.translated(1.5, 2));
+
+    // The national colours: white over red with the blue wedge from the left.
+    p.save();
+    p.setClipPath(shield);
+    p.fillRect(QRectF(box.left(), box.top(), box.width(), box.height() * 0.5), QColor("#ffffff"));
+    p.fillRect(QRectF(box.left(), box.top() + box.height() * 0.5, box.width(), box.height() * 0.5),
+               QColor("#d7141a"));
+    p.setBrush(QColor("#11457e"));
+    p.drawPolygon(QPolygonF{} << box.topLeft() << QPointF(box.center().x(), box.top() + box.height() * 0.5)
+                              << box.bottomLeft());
+    QLinearGradient sheen(box.topLeft(), box.bottomRight());
+    sheen.setColorAt(0, QColor(255, 255, 255, 60));
+    sheen.setColorAt(0.5, QColor(255, 255, 255, 0));
+    sheen.setColorAt(1, QColor(0, 0, 0, 70));
+    p.fillRect(box, sheen);
+    p.restore();
+
+    QLinearGradient rim(box.topLeft(), box.bottomRight());
+    rim.setColorAt(0, QColor("#fff0a8"));
+    rim.setColorAt(0.5, QColor("#d9a520"));
+    rim.setColorAt(1, QColor("#8a6000"));
+    p.setPen(QPen(QBrush(rim), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shield);
+
+    drawBall(p, QPointF(box.center().x() + box.width() * 0.08, box.top() + box.height() * 0.52),
+             box.width() * 0.22);
+    // Three small stars across the top.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#d9a520"));
+    for (int i = -1; i <= 1; ++i)
+        p.drawPolygon(starShape(QPointF(box.center().x() + i * box.width() * 0.2 + box.width() * 0.06,
+                                        box.top() + box.height() * 0.16),
+                                3.6, 1.5));
+}
+
+// A stylised cup: bowl, handles, stem and base, in brushed gold or silver.
+void drawCup(QPainter& p, const QRectF& box, bool gold = true) {
+    const double w = box.width();
+    const double h = box.height();
+    const double cx = box.center().x();
+    QLinearGradient metal(box.left(), 0, box.right(), 0);
+    if (gold) {
+        metal.setColorAt(0, QColor("#7a5200"));
+        metal.setColorAt(0.3, QColor("#ffe68a"));
+        metal.setColorAt(0.55, QColor("#e0a917"));
+        metal.setColorAt(1, QColor("#6e4a00"));
+    } else {
+        metal.setColorAt(0, QColor("#5a5f66"));
+        metal.setColorAt(0.3, QColor("#f4f6f8"));
+        metal.setColorAt(0.55, QColor("#b7bcc4"));
+        metal.setColorAt(1, QColor("#50555c"));
+    }
+    const QColor edge = gold ? QColor("#5a3c00") : QColor("#3c4046");
+
+    // Handles first, the bowl covers their inner ends.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QBrush(metal), w * 0.07, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath handles;
+    handles.moveTo(cx - w * 0.3, box.top() + h * 0.1);
+    handles.cubicTo(QPointF(box.left(), box.top() + h * 0.08), QPointF(box.left(), box.top() + h * 0.42),
+                    QPointF(cx - w * 0.18, box.top() + h * 0.45));
+    handles.moveTo(cx + w * 0.3, box.top() + h * 0.1);
+    handles.cubicTo(QPointF(box.right(), box.top() + h * 0.08), QPointF(box.right(), box.top() + h * 0.42),
+                    QPointF(cx + w * 0.18, box.top() + h * 0.45));
+    p.drawPath(handles);
+
+    QPainterPath cup;
+    cup.moveTo(cx - w * 0.36, box.top() + h * 0.04);
+    cup.lineTo(cx + w * 0.36, box.top() + h * 0.04);
+    cup.cubicTo(QPointF(cx + w * 0.36, box.top() + h * 0.4), QPointF(cx + w * 0.12, box.top() + h * 0.52),
+                QPointF(cx + w * 0.06, box.top() + h * 0.56));
+    cup.lineTo(cx + w * 0.06, box.top() + h * 0.7);
+    cup.lineTo(cx + w * 0.22, box.top() + h * 0.78);
+    cup.lineTo(cx + w * 0.26, box.top() + h * 0.86);
+    cup.lineTo(cx - w * 0.26, box.top() + h * 0.86);
+    cup.lineTo(cx - w * 0.22, box.top() + h * 0.78);
+    cup.lineTo(cx - w * 0.06, box.top() + h * 0.7);
+    cup.lineTo(cx - w * 0.06, box.top() + h * 0.56);
+    cup.cubicTo(QPointF(cx - w * 0.12, box.top() + h * 0.52), QPointF(cx - w * 0.36, box.top() + h * 0.4),
+                QPointF(cx - w * 0.36, box.top() + h * 0.04));
+    cup.closeSubpath();
+    p.setPen(QPen(edge, std::max(0.8, w * 0.02)));
+    p.setBrush(metal);
+    p.drawPath(cup);
+    // The rim's opening and a knob on the stem.
+    p.setBrush(gold ? QColor("#8a5d00") : QColor("#6a6f76"));
+    p.drawEllipse(QPointF(cx, box.top() + h * 0.045), w * 0.36, h * 0.03);
+    p.setBrush(metal);
+    p.drawEllipse(QPointF(cx, box.top() + h * 0.63), w * 0.1, h * 0.03);
+    // The plinth.
+    QLinearGradient wood(0, box.top() + h * 0.86, 0, box.bottom());
+    wood.setColorAt(0, QColor("#2b2f2c"));
+    wood.setColorAt(1, QColor("#0c0e0d"));
+    p.setPen(QPen(QColor(0, 0, 0), 0.8));
+    p.setBrush(wood);
+    p.drawRect(QRectF(cx - w * 0.3, box.top() + h * 0.86, w * 0.6, h * 0.13));
+    p.fillRect(QRectF(cx - w * 0.3, box.top() + h * 0.905, w * 0.6, h * 0.025), metal);
+}
+
+void paintTrophy(QPainter& p, QSize size) {
+    QRadialGradient glow(QPointF(size.width() / 2.0, size.height() * 0.35), size.width() / 2.0);
+    glow.setColorAt(0, QColor(255, 220, 120, 70));
+    glow.setColorAt(1, QColor(255, 220, 120, 0));
+    p.fillRect(QRectF(QPointF(0, 0), size), glow);
+    drawCup(p, QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -1));
+    // A sparkle on the bowl.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawPolygon(starShape(QPointF(size.width() * 0.38, size.height() * 0.16), 4, 1));
+}
+
+void paintTournamentEmblem(QPainter& p, QSize size) {
+    const double w = size.width();
+    const QPointF centre(w / 2, 44);
+    const double radius = 40;
+    QRadialGradient sky(centre + QPointF(-10, -12), radius * 1.3);
+    sky.setColorAt(0, QColor("#2f5fc0"));
+    sky.setColorAt(1, QColor("#0c2466"));
+    p.setPen(QPen(QColor("#d9a520"), 2.5));
+    p.setBrush(sky);
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#f4c21b"));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 2 * kPi / 12;
+        p.drawPolygon(starShape(centre + QPointF(33 * std::cos(a), 33 * std::sin(a)), 3.2, 1.3));
+    }
+    drawCup(p, QRectF(centre.x() - 17, centre.y() - 27, 34, 50));
+    drawBall(p, centre + QPointF(15, 18), 9);
+
+    const QString text = QStringLiteral("Evropa 2006");
+    const double fontSize = fittingSize(text, w - 8, 15);
+    QLinearGradient gold(0, 88, 0, 106);
+    gold.setColorAt(0, QColor("#fff6c2"));
+    gold.setColorAt(1, QColor("#e0a917"));
+    drawLettering(p, textPath(text, letteringFont(fontSize), QPointF(w / 2, 97)), gold, QColor(20, 20, 30),
+                  2.5);
+}
+
+void paintOvalEmblem(QPainter& p, QSize size) {
+    const QRectF oval = QRectF(QPointF(0, 0), size).adjusted(3, 3, -3, -3);
+    QRadialGradient field(oval.center() + QPointF(-20, -20), oval.width() * 0.6);
+    field.setColorAt(0, QColor("#2d56b0"));
+    field.setColorAt(1, QColor("#0a1b48"));
+    QLinearGradient rim(oval.topLeft(), oval.bottomRight());
+    rim.setColorAt(0, QColor("#fff0a8"));
+    rim.setColorAt(0.5, QColor("#d9a520"));
+    rim.setColorAt(1, QColor("#8a6000"));
+    p.setPen(QPen(QBrush(rim), 4));
+    p.setBrush(field);
+    p.drawEllipse(oval);
+    p.setPen(QPen(QColor(217, 165, 32, 160), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(oval.adjusted(7, 7, -7, -7));
+
+    // Laurel sprigs either side of the ball.
+    const QPointF centre(oval.center().x(), oval.top() + oval.height() * 0.42);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#e0b22a"));
+    for (const int side : {-1, 1}) {
+        for (int i = 0; i < 6; ++i) {
+            const double a = kPi / 2 + side * (0.45 + i * 0.3);
+            const QPointF at = centre + QPointF(42 * std::cos(a), 30 * std::sin(a) + 4);
+            p.save();
+            p.translate(at);
+            p.rotate(a * 180 / kPi + 90 * side);
+            p.drawEllipse(QPointF(0, 0), 6, 2.6);
+            p.restore();
+        }
+    }
+    drawBall(p, centre, 24);
+    p.setBrush(QColor("#f4c21b"));
+    for (int i = -2; i <= 2; ++i)
+        p.drawPolygon(starShape(QPointF(centre.x() + i * 14, oval.top() + 12 + std::abs(i) * 2.5), 3.4, 1.4));
+
+    QLinearGradient gold(0, 84, 0, 106);
+    gold.setColorAt(0, QColor("#fff6c2"));
+    gold.setColorAt(1, QColor("#e0a917"));
+    drawLettering(p, textPath(QStringLiteral("Německo 2006"), letteringFont(14), QPointF(centre.x(), 93)),
+                  gold, QColor(10, 16, 40), 2.5);
+}
+
+void paintFinalsBanner(QPainter& p, QSize size) {
+    const double w = size.width();
+    const double h = size.height();
+    const QRectF band(18, 8, w - 36, h - 22);
+    const QColor tail("#0d2466");
+    const QColor fold("#06133a");
+    // The tails behind the band, notched at their ends.
+    p.setPen(Qt::NoPen);
+    for (const int side : {-1, 1}) {
+        const double outer = side < 0 ? 1 : w - 1;
+        const double inner = side < 0 ? band.left() + 10 : band.right() - 10;
+        const double top = band.top() + 10;
+        const double bottom = band.bottom() + 10;
+        p.setBrush(tail);
+        p.drawPolygon(QPolygonF{} << QPointF(inner, top) << QPointF(outer, top)
+                                  << QPointF(outer - side * 9, (top + bottom) / 2) << QPointF(outer, bottom)
+                                  << QPointF(inner, bottom));
+        p.setBrush(fold);
+        const double edge = side < 0 ? band.left() : band.right();
+        p.drawPolygon(QPolygonF{} << QPointF(edge, band.bottom()) << QPointF(inner, band.bottom())
+                                  << QPointF(inner, bottom));
+    }
+    QLinearGradient fill(0, band.top(), 0, band.bottom());
+    fill.setColorAt(0, QColor("#3561c4"));
+    fill.setColorAt(0.5, QColor("#1c3f98"));
+    fill.setColorAt(1, QColor("#10286c"));
+    p.setBrush(fill);
+    p.drawRect(band);
+    p.setPen(QPen(QColor("#e0b22a"), 1.5));
+    p.drawLine(QPointF(band.left(), band.top() + 2.5), QPointF(band.right(), band.top() + 2.5));
+    p.drawLine(QPointF(band.left(), band.bottom() - 2.5), QPointF(band.right(), band.bottom() - 2.5));
+
+    const QString text = QStringLiteral("Mistrovství světa 2006");
+    const double fontSize = fittingSize(text, band.width() - 14, 15);
+    drawLettering(p, textPath(text, letteringFont(fontSize), band.center()), QColor(255, 255, 255),
+                  QColor(6, 16, 50), 2.0, 1.2);
+}
+
+void paintMedal(QPainter& p, QSize size, bool gold) {
+    const double w = size.width();
+    const QPointF centre(w / 2, size.height() - 12.5);
+    const double radius = 11;
+    // Two crossing straps of the ribbon.
+    p.setPen(QPen(QColor(0, 0, 0, 90), 0.6));
+    p.setBrush(QColor("#1c3f98"));
+    p.drawPolygon(QPolygonF{} << QPointF(3, 0) << QPointF(11, 0) << QPointF(w / 2 + 4, centre.y() - 6)
+                              << QPointF(w / 2 - 3, centre.y() - 6));
+    p.setBrush(QColor("#c8102e"));
+    p.drawPolygon(QPolygonF{} << QPointF(w - 11, 0) << QPointF(w - 3, 0) << QPointF(w / 2 + 3, centre.y() - 6)
+                              << QPointF(w / 2 - 4, centre.y() - 6));
+    QRadialGradient metal(centre + QPointF(-3, -4), radius * 1.5);
+    metal.setColorAt(0, gold ? QColor("#fff3b0") : QColor("#ffffff"));
+    metal.setColorAt(0.5, gold ? QColor("#e6b41e") : QColor("#c3c8d0"));
+    metal.setColorAt(1, gold ? QColor("#8a5d00") : QColor("#6c7078"));
+    p.setPen(QPen(gold ? QColor("#5a3c00") : QColor("#44484e"), 1));
+    p.setBrush(metal);
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(QPen(gold ? QColor(120, 80, 0, 150) : QColor(80, 84, 90, 150), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, radius - 2.5, radius - 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold ? QColor("#fff3b0") : QColor("#ffffff"));
+    p.drawPolygon(starShape(centre + QPointF(0.5, 0.6), 5.5, 2.3));
+    p.setBrush(gold ? QColor("#a87400") : QColor("#7c8088"));
+    p.drawPolygon(starShape(centre + QPointF(0.5, 0.6), 4.2, 1.7));
+}
+
+struct Design {
+    std::string_view name;
+    QSize size;
+    bool opaque;
+    std::function<void(QPainter&, QSize)> paint;
+};
+
+const std::vector<Design>& designs() {
+    static const std::vector<Design> kDesigns{
+        {"bg-start", {280, 420}, true, paintStart},
+        {"bg-qualification", {650, 500}, true, paintQualification},
+        {"bg-finals", {650, 500}, true, paintFinals},
+        {"bg-knockout", {650, 500}, true, paintKnockout},
+        {"bg-victory", {650, 500}, true, paintVictory},
+        {"logo", {200, 60}, false, paintLogo},
+        {"start-button", {130, 40}, false, paintStartButton},
+        {"emblem-team", {70, 80}, false, paintTeamEmblem},
+        {"emblem-tournament", {120, 110}, false, paintTournamentEmblem},
+        {"emblem-oval", {200, 120}, false, paintOvalEmblem},
+        {"banner-finals", {200, 60}, false, paintFinalsBanner},
+        {"trophy", {60, 90}, false, paintTrophy},
+        {"medal-gold", {30, 40}, false, [](QPainter& p, QSize s) { paintMedal(p, s, true); }},
+        {"medal-silver", {30, 40}, false, [](QPainter& p, QSize s) { paintMedal(p, s, false); }},
+    };
+    return kDesigns;
+}
+
+QImage paintImage(QSize size, bool opaque, const std::function<void(QPainter&, QSize)>& paint) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(opaque ? Qt::black : Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    paint(painter, size);
+    return image;
+}
+
+void paintArrow(QPainter& p, QSize) {
+    const QPolygonF arrow{QPointF(1, 1),     QPointF(1, 19.5),   QPointF(5.6, 15.3), QPointF(8.6, 22.2),
+                          QPointF(11.6, 21), QPointF(8.7, 14.2), QPointF(14.8, 14.2)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 80));
+    p.drawPolygon(arrow.translated(1.5, 1.5));
+    QLinearGradient fill(0, 0, 12, 22);
+    fill.setColorAt(0, QColor("#ffffff"));
+    fill.setColorAt(1, QColor("#d6e8d6"));
+    p.setPen(QPen(QColor("#0b3d1a"), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    p.drawPolygon(arrow);
+}
+
+void paintHand(QPainter& p, QSize) {
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(8, 1, 5, 14), 2.5, 2.5);      // the pointing finger
+    hand.addRoundedRect(QRectF(12.5, 8, 4.5, 8), 2.2, 2.2);  // folded fingers
+    hand.addRoundedRect(QRectF(16.5, 9, 4.5, 8), 2.2, 2.2);
+    hand.addRoundedRect(QRectF(6.5, 11, 14.5, 12), 4, 4);  // palm
+    QPainterPath thumb;
+    thumb.addRoundedRect(QRectF(-2.5, -2, 5, 9), 2.5, 2.5);
+    hand.addPath(QTransform().translate(6.5, 15).rotate(-40).map(thumb));
+    hand.setFillRule(Qt::WindingFill);
+    hand = hand.simplified();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 80));
+    p.drawPath(hand.translated(1.5, 1.5));
+    p.setPen(QPen(QColor("#0b3d1a"), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor("#ffffff"));
+    p.drawPath(hand);
+    p.setPen(QPen(QColor(11, 61, 26, 140), 0.8));
+    p.drawLine(QPointF(12.7, 11), QPointF(12.7, 14.5));
+    p.drawLine(QPointF(16.7, 11), QPointF(16.7, 15));
+}
+
+// Pixmaps must not outlive the application object, so the cache is emptied
+// by the application's own shutdown rather than at static destruction.
+std::map<std::string, QPixmap, std::less<>>& cache() {
+    static std::map<std::string, QPixmap, std::less<>> pictures;
+    return pictures;
+}
+
+QPixmap cached(std::string_view key, QSize size, bool opaque,
+               const std::function<void(QPainter&, QSize)>& paint) {
+    auto& pictures = cache();
+    if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
+    if (pictures.empty()) qAddPostRoutine([] { cache().clear(); });
+    QPixmap pixmap = QPixmap::fromImage(paintImage(size, opaque, paint));
+    pictures.emplace(std::string(key), pixmap);
+    return pixmap;
+}
+
+}  // namespace
+
+QPixmap designPicture(std::string_view name) {
+    for (const Design& design : designs())
+        if (design.name == name) return cached(name, design.size, design.opaque, design.paint);
+    return {};
+}
+
+QCursor gameCursor() {
+    return QCursor(cached("cursor:arrow", {32, 32}, false, paintArrow), 1, 1);
+}
+
+QCursor buttonCursor() {
+    return QCursor(cached("cursor:hand", {32, 32}, false, paintHand), 10, 1);
+}
+
+}  // namespace balvorin::ui

@@ -1,0 +1,22 @@
+// The front end's decorative pictures and cursors, painted in code so the
+// game needs no picture files of its own beyond the game folder.
+#pragma once
+
+#include <QCursor>
+#include <QPixmap>
+#include <string_view>
+
+namespace balvorin::ui {
+
+// A design picture by name, painted once and cached; an unknown name gives a
+// null pixmap. Names: "bg-start" (280x420), "bg-qualification", "bg-finals",
+// "bg-knockout", "bg-victory" (650x500), "logo" (200x60), "start-button"
+// (130x40), "emblem-team" (70x80), "emblem-tournament" (120x110),
+// "emblem-oval" (200x120), "banner-finals" (200x60), "trophy" (60x90),
+// "medal-gold" and "medal-silver" (30x40).
+QPixmap designPicture(std::string_view name);
+
+QCursor gameCursor();    // the arrow used over the game's windows
+QCursor buttonCursor();  // a pointing hand over buttons
+
+}  // namespace balvorin::ui
