@@ -35,6 +35,16 @@ TEST(Window, TheStartButtonOpensTheHub) {
     EXPECT_TRUE(hub->isVisible());
 }
 
+TEST(Window, ClosingTheStartWindowEndsTheGame) {
+    FrontEnd frontEnd(".");
+    frontEnd.start();
+    ScreenWindow* start = frontEnd.window("start");
+    ASSERT_NE(start, nullptr);
+    start->close();  // as a window manager would
+    EXPECT_FALSE(start->isVisible());
+    EXPECT_EQ(frontEnd.window("main"), nullptr);
+}
+
 }  // namespace
 }  // namespace balvorin::ui
 
