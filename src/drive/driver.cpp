@@ -89,41 +89,40 @@ Field& Driver::field(const std::string& screenName, const std::string& name) {
     return *f;
 }
 
-// SCREEN.visible, or SCREEN.FIELD[.PROP] with "caption" by default.
-std::string Driver::read(const std::string& address) {
+// SCREEN.visible names the screen itself (no field); otherwise
+// SCREEN.FIELD[.PROP], with "caption" by default.
+Driver::Target Driver::resolve(const std::string& address) {
     auto first = address.find('.');
     if (first == std::string::npos) fail("not an address: " + address);
     std::string screenName = address.substr(0, first), rest = address.substr(first + 1);
     if (rest == "visible") {
         Screen* screen = game().screen(screenName);
         if (screen == nullptr) fail("no screen " + screenName);
-        return screen->shown() ? "true" : "false";
+        return {screen, nullptr, rest};
     }
     auto second = rest.find('.');
-    std::string prop = second == std::string::npos ? "caption" : rest.substr(second + 1);
     Field& f = field(screenName, rest.substr(0, second));
-    auto value = f.property(prop);
-    if (!value) fail(f.qualifiedName() + " has no property " + prop);
+    return {&f.screen(), &f, second == std::string::npos ? "caption" : rest.substr(second + 1)};
+}
+
+std::string Driver::read(const std::string& address) {
+    Target t = resolve(address);
+    if (t.field == nullptr) return t.screen->shown() ? "true" : "false";
+    auto value = t.field->property(t.prop);
+    if (!value) fail(t.field->qualifiedName() + " has no property " + t.prop);
     return *value;
 }
 
 void Driver::write(const std::string& address, const std::string& value) {
-    auto first = address.find('.');
-    if (first == std::string::npos) fail("not an address: " + address);
-    std::string screenName = address.substr(0, first), rest = address.substr(first + 1);
-    if (rest == "visible") {
-        Screen* screen = game().screen(screenName);
-        if (screen == nullptr) fail("no screen " + screenName);
+    Target t = resolve(address);
+    if (t.field == nullptr) {
         if (value == "true")
-            screen->show();
+            t.screen->show();
         else
-            screen->hide();
-        return;
+            t.screen->hide();
+    } else if (!t.field->setProperty(t.prop, value)) {
+        fail("cannot set " + t.field->qualifiedName() + "." + t.prop + " to " + value);
     }
-    auto second = rest.find('.');
-    std::string prop = second == std::string::npos ? "caption" : rest.substr(second + 1);
-    Field& f = field(screenName, rest.substr(0, second));
-    if (!f.setProperty(prop, value)) fail("cannot set " + f.qualifiedName() + "." + prop + " to " + value);
 }
 
 // Virtual time moves from one due tick to the next, so every timer ticks

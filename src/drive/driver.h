@@ -29,7 +29,13 @@ private:
     struct Stop {
         int code;
     };
+    struct Target {
+        Screen* screen;
+        Field* field;  // none when the address is the screen's own visibility
+        std::string prop;
+    };
     void command(const std::string& line);
+    Target resolve(const std::string& address);
     void fail(const std::string& why);
     Game& game();
     std::string read(const std::string& address);

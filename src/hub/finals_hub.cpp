@@ -21,14 +21,7 @@ FinalsHub::FinalsHub(Game& game)
                         .playedTotal = "3",
                         .groupHeading = false});
     constexpr std::array<std::string_view, 4> kDesignGroup = {"Andorra", "Arménie", "Česká republika", "Finsko"};
-    tn.build(1, 4, [&](int n) {
-        return std::make_unique<Label>(*this, "tn" + std::to_string(n),
-                                       LabelDesign{.caption = std::string(kDesignGroup[n - 1]), .at = hub::at::TeamName(n)});
-    });
-    pts.build(1, 4, [&](int n) {
-        return std::make_unique<Label>(*this, "pts" + std::to_string(n),
-                                       LabelDesign{.caption = "0", .at = hub::at::Points(n), .align = Align::Right});
-    });
+    hub::buildGroupTable(*this, tn, pts, kDesignGroup);
 
     Label11.onClick([this] { Label11_Click(); });
     Label6.onClick([this] { Label6_Click(); });

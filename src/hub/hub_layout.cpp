@@ -2,6 +2,19 @@
 
 namespace balvorin::hub {
 
+void buildGroupTable(Screen& screen, Family<Label>& names, Family<Label>& points,
+                     std::span<const std::string_view> design) {
+    const int rows = static_cast<int>(design.size());
+    names.build(1, rows, [&](int n) {
+        return std::make_unique<Label>(screen, "tn" + std::to_string(n),
+                                       LabelDesign{.caption = std::string(design[n - 1]), .at = at::TeamName(n)});
+    });
+    points.build(1, rows, [&](int n) {
+        return std::make_unique<Label>(screen, "pts" + std::to_string(n),
+                                       LabelDesign{.caption = "0", .at = at::Points(n), .align = Align::Right});
+    });
+}
+
 void buildHubDecor(Screen& screen, std::vector<std::unique_ptr<Field>>& decor, const HubDecor& style) {
     int n = 0;
     auto name = [&n] { return "decor" + std::to_string(++n); };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct HubDecor {
     std::string playedTotal; // "14" or "3"
     bool groupHeading;       // whether the heading is a design caption
 };
+
+// The hub's group table: team names and points, one row per position.
+void buildGroupTable(Screen& screen, Family<Label>& names, Family<Label>& points,
+                     std::span<const std::string_view> design);
 
 // The captions, boxes and pictures no handler touches.
 void buildHubDecor(Screen& screen, std::vector<std::unique_ptr<Field>>& decor, const HubDecor& style);

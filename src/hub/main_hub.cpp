@@ -62,14 +62,7 @@ MainHub::MainHub(Game& game) : Screen(game, std::string(kName), {.background = "
                         .playedOf = "zápasů z ",
                         .playedTotal = "14",
                         .groupHeading = true});
-    tn.build(1, 7, [&](int n) {
-        return std::make_unique<Label>(*this, "tn" + std::to_string(n),
-                                       LabelDesign{.caption = std::string(kGroupA[n - 1]), .at = hub::at::TeamName(n)});
-    });
-    pts.build(1, 7, [&](int n) {
-        return std::make_unique<Label>(*this, "pts" + std::to_string(n),
-                                       LabelDesign{.caption = "0", .at = hub::at::Points(n), .align = Align::Right});
-    });
+    hub::buildGroupTable(*this, tn, pts, kGroupA);
     auto lanes = [&](Family<Line>& family, char set, Rgb colour) {
         family.build(1, 13, [&](int n) {
             int clockwise = 2 * (n - 1) + (set == 'a' ? 0 : 1);
