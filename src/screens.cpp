@@ -3,6 +3,7 @@
 #include "hub/finals_hub.h"
 #include "hub/main_hub.h"
 #include "hub/start_screen.h"
+#include "match/match_screen.h"
 #include "standings/finals_results_screen.h"
 #include "standings/finals_tables_screen.h"
 #include "standings/results_screen.h"
@@ -22,6 +23,7 @@ const std::vector<ScreenEntry>& screenCatalog() {
     static const std::vector<ScreenEntry> catalog = {
         entry<StartScreen>(),  entry<MainHub>(),       entry<FinalsHub>(),          entry<TablesScreen>(),
         entry<ResultsScreen>(), entry<FinalsTablesScreen>(), entry<FinalsResultsScreen>(),
+        entry<QualificationMatch>(), entry<FinalsMatch>(),
     };
     return catalog;
 }

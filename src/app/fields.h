@@ -237,31 +237,38 @@ private:
 };
 
 // A numbered family of fields, indexed by the number in its name:
-// name[7] is "name7". An index outside the family is a failure, never a
-// read out of bounds.
+// name[7] is "name7". A family may skip numbers (the event slots 1 to 9 and
+// 11 to 19). A number outside the family is a failure, never a read out of
+// bounds.
+[[noreturn]] void familyIndexFailure(int n);
+
 template <class F>
 class Family {
 public:
     template <class Make>
     void build(int first, int last, Make make) {
-        first_ = first;
-        for (int n = first; n <= last; ++n) items_.push_back(make(n));
+        for (int n = first; n <= last; ++n) add(n, make(n));
     }
     F& operator[](int n) const;
-    int first() const { return first_; }
-    int last() const { return first_ + static_cast<int>(items_.size()) - 1; }
+    bool has(int n) const { return n >= first_ && n < first_ + static_cast<int>(items_.size()) && items_[index(n)]; }
 
 private:
+    void add(int n, std::unique_ptr<F> item) {
+        if (items_.empty()) first_ = n;
+        if (n < first_) familyIndexFailure(n);
+        if (index(n) >= items_.size()) items_.resize(index(n) + 1);
+        items_[index(n)] = std::move(item);
+    }
+    std::size_t index(int n) const { return static_cast<std::size_t>(n - first_); }
+
     int first_ = 1;
     std::vector<std::unique_ptr<F>> items_;
 };
 
-[[noreturn]] void familyIndexFailure(int n);
-
 template <class F>
 F& Family<F>::operator[](int n) const {
-    if (n < first() || n > last()) familyIndexFailure(n);
-    return *items_[static_cast<std::size_t>(n - first_)];
+    if (!has(n)) familyIndexFailure(n);
+    return *items_[index(n)];
 }
 
 }  // namespace balvorin
