@@ -1,9 +1,12 @@
 // Every screen of the game, by name: the one place where all subsystems meet.
 #include "app/game.h"
+#include "app/name_store.h"
 #include "hub/finals_hub.h"
 #include "hub/main_hub.h"
 #include "hub/start_screen.h"
+#include "lineup/lineup_screen.h"
 #include "match/match_screen.h"
+#include "playoff/playoff_screen.h"
 #include "standings/finals_results_screen.h"
 #include "standings/finals_tables_screen.h"
 #include "standings/results_screen.h"
@@ -24,6 +27,7 @@ const std::vector<ScreenEntry>& screenCatalog() {
         entry<StartScreen>(),  entry<MainHub>(),       entry<FinalsHub>(),          entry<TablesScreen>(),
         entry<ResultsScreen>(), entry<FinalsTablesScreen>(), entry<FinalsResultsScreen>(),
         entry<QualificationMatch>(), entry<FinalsMatch>(),
+        entry<QualificationLineup>(), entry<FinalsLineup>(), entry<NameStore>(), entry<PlayoffScreen>(),
     };
     return catalog;
 }

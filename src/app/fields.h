@@ -84,7 +84,7 @@ private:
 };
 
 struct LabelDesign {
-    std::string caption;
+    std::string caption{};
     Rect at{};
     Rgb colour = colour::White;
     Align align = Align::Left;
@@ -140,7 +140,7 @@ private:
 };
 
 struct PictureDesign {
-    std::string picture;  // "images/…" loaded at creation, "design:…" drawn by the front end, or empty
+    std::string picture{};  // "images/…" loaded at creation, "design:…" drawn by the front end, or empty
     Rect at{};
     bool visible = true;
     bool enabled = true;
@@ -172,8 +172,8 @@ enum class ShapeKind { Rectangle, Rounded, Circle };
 struct ShapeDesign {
     Rect at{};
     ShapeKind shape = ShapeKind::Rounded;
-    std::optional<Rgb> fill;
-    std::optional<Rgb> border;
+    std::optional<Rgb> fill{};
+    std::optional<Rgb> border{};
     bool visible = true;
 };
 

@@ -15,6 +15,8 @@ inline constexpr std::string_view Yerevan = "The Hrozdan National Stadium (Yerev
 inline constexpr std::string_view Helsinki = "Olympijský Stadion (Helsinki)";
 inline constexpr std::string_view Skopje = "Skopje City Stadion (Skopje)";
 inline constexpr std::string_view Amsterdam = "The Amsterdam Arena (Amsterdam)";
+inline constexpr std::string_view Sofia = "The Vasil Levski Stadium (Sofia)";
+inline constexpr std::string_view Budapest = "The Ferenc Puskás Stadium (Budapest)";
 }  // namespace venue
 
 struct FinalsVenue {

@@ -74,6 +74,7 @@ MainHub::MainHub(Game& game) : Screen(game, std::string(kName), {.background = "
     lanes(lane_b, 'b', colour::White);
 
     round.onChange([this] { calendarStep(*this); });
+    Label10.onClick([this] { Label10_Click(); });
     Label11.onClick([this] { Label11_Click(); });
     Label13.onClick([this] { Label13_Click(); });
     Label12.onClick([this] { Label12_Click(); });

@@ -44,6 +44,7 @@ public:
 
     Timer Timer1{*this, "Timer1", 100, true};
 
+    void Label10_Click();
     void Label11_Click();
     void Label13_Click();
     void Label12_Click();

@@ -686,6 +686,301 @@ void paintMedal(QPainter& p, QSize size, bool gold) {
     p.drawPolygon(starShape(centre + QPointF(0.5, 0.6), 4.2, 1.7));
 }
 
+// A small square button with an arrow, light on dark screens.
+void paintArrowButton(QPainter& p, QSize size, bool right) {
+    const QRectF body = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient fill(0, 0, 0, size.height());
+    fill.setColorAt(0, QColor("#ffffff"));
+    fill.setColorAt(0.5, QColor("#e4e7ea"));
+    fill.setColorAt(1, QColor("#aab0b7"));
+    p.setPen(QPen(QColor("#101418"), 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(body, 4, 4);
+    const double w = size.width();
+    const double h = size.height();
+    QPolygonF arrow{QPointF(w * 0.36, h * 0.24), QPointF(w * 0.74, h * 0.5), QPointF(w * 0.36, h * 0.76)};
+    if (!right) arrow = QTransform(-1, 0, 0, 1, w, 0).map(arrow);
+    p.setPen(QPen(QColor("#1a2620"), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor("#1a2620"));
+    p.drawPolygon(arrow);
+}
+
+void paintBallIcon(QPainter& p, QSize size) {
+    drawBall(p, QPointF(size.width() / 2.0, size.height() / 2.0), size.width() / 2.0 - 0.7);
+}
+
+// A plain pale cloth with a faint ball, shown until a team's flag is known.
+void paintFlagPlaceholder(QPainter& p, QSize size) {
+    const QRectF cloth = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient base(cloth.topLeft(), cloth.bottomRight());
+    base.setColorAt(0, QColor("#eef0f2"));
+    base.setColorAt(1, QColor("#c3c8ce"));
+    p.fillRect(cloth, base);
+    // Soft folds, as if the cloth moved in the wind.
+    QLinearGradient folds(0, 0, size.width(), 0);
+    for (int i = 0; i <= 6; ++i)
+        folds.setColorAt(i / 6.0, i % 2 == 0 ? QColor(255, 255, 255, 50) : QColor(0, 0, 0, 28));
+    p.fillRect(cloth, folds);
+    drawBall(p, cloth.center(), size.height() * 0.24, 0.3);
+    p.setPen(QPen(QColor("#3a3f45"), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(cloth);
+}
+
+// The game's name beside a ball, over a green swoosh; everything stays in
+// the upper left, clear of the panels the match screen puts round it.
+void paintQualificationTitle(QPainter& p, QSize) {
+    const QPointF ballCentre(42, 44);
+    const double radius = 30;
+    QPainterPath swoosh;
+    swoosh.moveTo(ballCentre + QPointF(radius * 0.5, radius * 0.9));
+    swoosh.quadTo(QPointF(140, 86), QPointF(242, 62));
+    swoosh.quadTo(QPointF(140, 76), ballCentre + QPointF(radius * 0.9, radius * 0.5));
+    swoosh.closeSubpath();
+    QLinearGradient swooshFill(40, 0, 244, 0);
+    swooshFill.setColorAt(0, QColor(70, 200, 95, 235));
+    swooshFill.setColorAt(1, QColor(70, 200, 95, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(swooshFill);
+    p.drawPath(swoosh);
+
+    const QString word = QStringLiteral("Balvorin");
+    const double fontSize = fittingSize(word, 150, 42);
+    QPainterPath text = textPath(word, letteringFont(fontSize), QPointF(160, 40));
+    QTransform lean;
+    lean.translate(0, 40);
+    lean.shear(-0.18, 0);
+    lean.translate(0, -40);
+    text = lean.map(text);
+    QLinearGradient gold(0, 24, 0, 56);
+    gold.setColorAt(0, QColor("#fff6c2"));
+    gold.setColorAt(0.45, QColor("#f4c21b"));
+    gold.setColorAt(1, QColor("#a86f00"));
+    drawLettering(p, text, gold, QColor(12, 36, 18), 3.0, 2.0);
+
+    // A green tag under the name.
+    const QRectF tag(150, 64, 66, 15);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+    p.setBrush(QColor("#1f8a35"));
+    p.drawRoundedRect(tag, 4, 4);
+    drawLettering(p, textPath(QStringLiteral("ZÁPAS"), letteringFont(10), tag.center()),
+                  QColor(255, 255, 255), QColor(0, 0, 0), 0, 1.0);
+
+    drawBall(p, ballCentre, radius);
+}
+
+// The finals' badge: a navy plate with a gold rim, the cup and the title.
+// The screen shows it shifted up and left, so the plate keeps off the
+// picture's top and left edges.
+void paintFinalsTitle(QPainter& p, QSize) {
+    const QRectF plate(12, 12, 186, 82);
+    QLinearGradient navy(0, plate.top(), 0, plate.bottom());
+    navy.setColorAt(0, QColor("#2a52b4"));
+    navy.setColorAt(0.5, QColor("#15347e"));
+    navy.setColorAt(1, QColor("#0a1c50"));
+    QLinearGradient rim(plate.topLeft(), plate.bottomRight());
+    rim.setColorAt(0, QColor("#fff0a8"));
+    rim.setColorAt(0.5, QColor("#d9a520"));
+    rim.setColorAt(1, QColor("#8a6000"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));
+    p.drawRoundedRect(plate.translated(2, 2), 10, 10);
+    p.setPen(QPen(QBrush(rim), 2.5));
+    p.setBrush(navy);
+    p.drawRoundedRect(plate, 10, 10);
+
+    drawCup(p, QRectF(20, 20, 40, 66));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#f4c21b"));
+    for (const QPointF at : {QPointF(22, 24), QPointF(58, 22), QPointF(62, 40)})
+        p.drawPolygon(starShape(at, 3.2, 1.3));
+
+    const double textCentre = 132;
+    const QString line1 = QStringLiteral("Mistrovství");
+    const QString line2 = QStringLiteral("světa");
+    const double size = std::min(fittingSize(line1, 118, 17), fittingSize(line2, 118, 17));
+    drawLettering(p, textPath(line1, letteringFont(size), QPointF(textCentre, 30)), QColor(255, 255, 255),
+                  QColor(6, 16, 50), 2.0, 1.2);
+    drawLettering(p, textPath(line2, letteringFont(size), QPointF(textCentre, 49)), QColor(255, 255, 255),
+                  QColor(6, 16, 50), 2.0, 1.2);
+    p.setPen(QPen(QColor("#e0b22a"), 1.2));
+    p.drawLine(QPointF(textCentre - 52, 60), QPointF(textCentre + 52, 60));
+    QLinearGradient gold(0, 64, 0, 88);
+    gold.setColorAt(0, QColor("#fff6c2"));
+    gold.setColorAt(1, QColor("#e0a917"));
+    drawLettering(p, textPath(QStringLiteral("2006"), letteringFont(24), QPointF(textCentre, 76)), gold,
+                  QColor(6, 16, 50), 2.5, 1.5);
+}
+
+// A laurel sprig: leaves in pairs along a gentle curve.
+void drawLaurel(QPainter& p, QPointF from, QPointF control, QPointF to, int leaves, double leaf) {
+    QPainterPath stem;
+    stem.moveTo(from);
+    stem.quadTo(control, to);
+    p.setPen(QPen(QColor("#c9961a"), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stem);
+    p.setPen(Qt::NoPen);
+    for (int i = 1; i <= leaves; ++i) {
+        const double t = i / (leaves + 1.0);
+        const QPointF at = stem.pointAtPercent(t);
+        const double angle = stem.angleAtPercent(t);
+        const double scale = 1.0 - t * 0.45;
+        for (const int side : {-1, 1}) {
+            p.save();
+            p.translate(at);
+            p.rotate(-angle + side * 40);
+            p.setBrush(side < 0 ? QColor("#f0c63a") : QColor("#d9a520"));
+            p.drawEllipse(QPointF(leaf * scale * 0.9, 0), leaf * scale, leaf * scale * 0.38);
+            p.restore();
+        }
+    }
+}
+
+// Top left of the standings: the cup in its own light, laurels and a
+// trail of stars fading to the right.
+void paintTablesCornerLeft(QPainter& p, QSize size) {
+    const QPointF cupCentre(52, 54);
+    QRadialGradient glow(cupCentre, 52);
+    glow.setColorAt(0, QColor(255, 220, 120, 80));
+    glow.setColorAt(1, QColor(255, 220, 120, 0));
+    p.fillRect(QRectF(QPointF(0, 0), size), glow);
+    drawLaurel(p, QPointF(40, 104), QPointF(8, 76), QPointF(22, 22), 6, 7);
+    drawLaurel(p, QPointF(64, 104), QPointF(96, 76), QPointF(82, 22), 6, 7);
+    drawCup(p, QRectF(30, 12, 44, 86));
+
+    QPainterPath sweep;
+    sweep.moveTo(86, 84);
+    sweep.quadTo(QPointF(170, 96), QPointF(262, 52));
+    sweep.quadTo(QPointF(170, 88), QPointF(86, 78));
+    sweep.closeSubpath();
+    QLinearGradient fade(86, 0, 262, 0);
+    fade.setColorAt(0, QColor(244, 194, 27, 200));
+    fade.setColorAt(1, QColor(244, 194, 27, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fade);
+    p.drawPath(sweep);
+    for (int i = 0; i < 6; ++i) {
+        const double t = i / 5.0;
+        const QPointF at(104 + t * 140, 74 - t * t * 34 - (i % 2) * 8);
+        p.setBrush(QColor(255, 236, 150, static_cast<int>(230 - t * 160)));
+        p.drawPolygon(starShape(at, 4.2 - t * 1.6, 1.7 - t * 0.6));
+    }
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawPolygon(starShape(QPointF(44, 24), 4, 1));
+}
+
+// A floodlight mast: a lattice of lamps on a pole.
+void drawFloodlight(QPainter& p, QPointF top, double scale, double brightness) {
+    const double w = 54 * scale;
+    const double h = 32 * scale;
+    const QRectF panel(top.x() - w / 2, top.y(), w, h);
+    // The beam first, so the mast stands in front of it; it fades out
+    // well inside the picture, leaving no edge on the screen behind.
+    const double reach = 125 * scale;
+    QRadialGradient beam(panel.center(), reach);
+    beam.setColorAt(0, QColor(235, 255, 235, static_cast<int>(80 * brightness)));
+    beam.setColorAt(1, QColor(235, 255, 235, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(beam);
+    p.drawPolygon(QPolygonF{} << panel.topLeft() << panel.bottomRight()
+                              << panel.center() + QPointF(-0.45 * reach, reach)
+                              << panel.center() + QPointF(-reach, 0.3 * reach));
+    QLinearGradient steel(top.x() - 3 * scale, 0, top.x() + 3 * scale, 0);
+    steel.setColorAt(0, QColor("#5d646b"));
+    steel.setColorAt(0.5, QColor("#c8ced4"));
+    steel.setColorAt(1, QColor("#4a5056"));
+    p.setBrush(steel);
+    p.drawPolygon(QPolygonF{} << QPointF(top.x() - 2.2 * scale, panel.bottom())
+                              << QPointF(top.x() + 2.2 * scale, panel.bottom())
+                              << QPointF(top.x() + 4.5 * scale, 150) << QPointF(top.x() - 4.5 * scale, 150));
+    p.setPen(QPen(QColor("#2a2f34"), 1));
+    p.setBrush(QColor("#3c4349"));
+    p.drawRect(panel);
+    const int columns = 5;
+    const int rows = 3;
+    const double cell = w / columns;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QPointF at(panel.left() + cell * (c + 0.5), panel.top() + h / rows * (r + 0.5));
+            QRadialGradient lamp(at, cell * 0.8);
+            lamp.setColorAt(0, QColor(255, 255, 245, static_cast<int>(255 * brightness)));
+            lamp.setColorAt(0.5, QColor(230, 250, 220, static_cast<int>(200 * brightness)));
+            lamp.setColorAt(1, QColor(230, 250, 220, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(lamp);
+            p.drawEllipse(at, cell * 0.8, cell * 0.8);
+        }
+    }
+}
+
+// Top right of the standings: two floodlights shining down on the tables.
+// The masts fade out before the bottom edge, where the group tables begin.
+void paintTablesCornerRight(QPainter& p, QSize size) {
+    drawFloodlight(p, QPointF(150, 22), 0.7, 0.7);
+    drawFloodlight(p, QPointF(226, 8), 1.0, 1.0);
+    QLinearGradient fade(0, size.height() - 60, 0, size.height() - 8);
+    fade.setColorAt(0, QColor(0, 0, 0, 255));
+    fade.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    p.fillRect(QRectF(QPointF(0, 0), size), fade);
+}
+
+// The line-up screen's badge: a tactics board beside the game's name.
+void paintLineupLogo(QPainter& p, QSize size) {
+    const QRectF board(3, 4, 62, 46);
+    QLinearGradient grass(0, board.top(), 0, board.bottom());
+    grass.setColorAt(0, QColor("#2f9a45"));
+    grass.setColorAt(1, QColor("#1a6a2c"));
+    p.setPen(QPen(QColor("#0b2e14"), 1.5));
+    p.setBrush(grass);
+    p.drawRoundedRect(board, 5, 5);
+    const QRectF pitch = board.adjusted(5, 5, -5, -5);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(pitch);
+    p.drawLine(QPointF(pitch.center().x(), pitch.top()), QPointF(pitch.center().x(), pitch.bottom()));
+    p.drawEllipse(pitch.center(), 5, 5);
+    p.drawRect(QRectF(pitch.left(), pitch.center().y() - 8, 6, 16));
+    p.drawRect(QRectF(pitch.right() - 6, pitch.center().y() - 8, 6, 16));
+    // One side's 4-4-2, playing to the right.
+    p.setPen(QPen(QColor(0, 0, 0, 120), 0.6));
+    p.setBrush(QColor("#ffd21f"));
+    const double rows[] = {0.14, 0.38, 0.62, 0.86};
+    for (const double across : rows) {
+        p.drawEllipse(QPointF(pitch.left() + pitch.width() * 0.2, pitch.top() + pitch.height() * across), 1.8,
+                      1.8);
+        p.drawEllipse(QPointF(pitch.left() + pitch.width() * 0.4, pitch.top() + pitch.height() * across), 1.8,
+                      1.8);
+    }
+    p.drawEllipse(QPointF(pitch.left() + pitch.width() * 0.06, pitch.center().y()), 1.8, 1.8);
+    for (const double across : {0.35, 0.65})
+        p.drawEllipse(QPointF(pitch.left() + pitch.width() * 0.46, pitch.top() + pitch.height() * across),
+                      1.8, 1.8);
+
+    const QString word = QStringLiteral("Balvorin");
+    const double left = board.right() + 8;
+    const double room = size.width() - left - 6;
+    const double fontSize = fittingSize(word, room / 1.05, 30);
+    QPainterPath text = textPath(word, letteringFont(fontSize), QPointF(left + room / 2, 24));
+    QTransform lean;
+    lean.translate(0, 24);
+    lean.shear(-0.18, 0);
+    lean.translate(0, -24);
+    text = lean.map(text);
+    QLinearGradient gold(0, 12, 0, 36);
+    gold.setColorAt(0, QColor("#fff6c2"));
+    gold.setColorAt(0.45, QColor("#f4c21b"));
+    gold.setColorAt(1, QColor("#a86f00"));
+    drawLettering(p, text, gold, QColor(20, 30, 20), 2.5, 1.5);
+    QLinearGradient underline(left, 0, size.width(), 0);
+    underline.setColorAt(0, QColor(70, 200, 95, 230));
+    underline.setColorAt(1, QColor(70, 200, 95, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(underline);
+    p.drawRoundedRect(QRectF(left, 42, room, 4), 2, 2);
+}
+
 struct Design {
     std::string_view name;
     QSize size;
@@ -709,6 +1004,15 @@ const std::vector<Design>& designs() {
         {"trophy", {60, 90}, false, paintTrophy},
         {"medal-gold", {30, 40}, false, [](QPainter& p, QSize s) { paintMedal(p, s, true); }},
         {"medal-silver", {30, 40}, false, [](QPainter& p, QSize s) { paintMedal(p, s, false); }},
+        {"arrow-left", {18, 18}, false, [](QPainter& p, QSize s) { paintArrowButton(p, s, false); }},
+        {"arrow-right", {18, 18}, false, [](QPainter& p, QSize s) { paintArrowButton(p, s, true); }},
+        {"ball-icon", {15, 15}, false, paintBallIcon},
+        {"flag-placeholder", {147, 98}, false, paintFlagPlaceholder},
+        {"title-qualification", {270, 112}, false, paintQualificationTitle},
+        {"title-finals", {205, 113}, false, paintFinalsTitle},
+        {"tables-corner-left", {270, 112}, false, paintTablesCornerLeft},
+        {"tables-corner-right", {270, 150}, false, paintTablesCornerRight},
+        {"lineup-logo", {200, 60}, false, paintLineupLogo},
     };
     return kDesigns;
 }

@@ -66,7 +66,7 @@ const QPixmap& pixmapFor(const Game& game, const std::string& path) {
 
 ScreenWindow::ScreenWindow(FrontEnd& frontEnd, Screen& screen) : frontEnd_(frontEnd), screen_(screen) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QString::fromUtf8(kTitle.data(), kTitle.size()));
+    setWindowTitle(QString::fromStdString(screen.design().title));
     setFixedSize(screen.design().width, screen.design().height);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -641,17 +641,17 @@ private:
     int h_;
 };
 
-QImage blankFlag() {
-    QImage image(kFlagWidth, kFlagHeight, QImage::Format_ARGB32_Premultiplied);
+QImage blankFlag(int width = kFlagWidth, int height = kFlagHeight) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     return image;
 }
 
 }  // namespace
 
-QImage drawFlag(std::string_view code) {
+QImage drawFlag(std::string_view code, int width, int height) {
     const FlagRecipe& recipe = recipeFor(code);
-    QImage image = blankFlag();
+    QImage image = blankFlag(width, height);
     {
         FlagPainter painter(code, image);
         painter.run(recipe.steps);

@@ -10,10 +10,13 @@ namespace balvorin::gamefolder {
 
 inline constexpr int kFlagWidth = 35;
 inline constexpr int kFlagHeight = 18;
+// Flags by file stem fill the line-up and match screens' flag boxes.
+inline constexpr int kLargeFlagWidth = 147;
+inline constexpr int kLargeFlagHeight = 98;
 
 // The flag of a team by its three-letter code. Throws for a code without a
 // recipe or with a recipe the painter does not understand.
-QImage drawFlag(std::string_view code);
+QImage drawFlag(std::string_view code, int width = kFlagWidth, int height = kFlagHeight);
 
 // The grey "n/a" picture shown where no team is known.
 QImage drawNoTeamFlag();

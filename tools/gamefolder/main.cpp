@@ -47,9 +47,9 @@ void writeTeamNames(GameFolder& folder) {
 
 void writePictures(GameFolder& folder) {
     for (const TeamRow& team : allTeams()) {
-        const QImage flag = drawFlag(team.code);
-        folder.writePicture("images/" + std::string(team.code) + ".blv", flag);
-        folder.writePicture("images/" + std::string(team.stem) + ".blv", flag);
+        folder.writePicture("images/" + std::string(team.code) + ".blv", drawFlag(team.code));
+        folder.writePicture("images/" + std::string(team.stem) + ".blv",
+                            drawFlag(team.code, kLargeFlagWidth, kLargeFlagHeight));
     }
     folder.writePicture("images/" + std::string(kNoTeamCode) + ".blv", drawNoTeamFlag());
 

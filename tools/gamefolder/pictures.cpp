@@ -353,7 +353,9 @@ QImage drawGround(const Ground& g, std::string_view seed) {
         if (g.roofStyle == Roof::Ring) drawRoof(p, g);
         drawVignette(p, g);
     }
-    return image.convertToFormat(QImage::Format_RGB32);
+    const QImage box = image.scaledToWidth(kVenueBoxWidth, Qt::SmoothTransformation);
+    return box.copy(0, (box.height() - kVenueBoxHeight) / 2, kVenueBoxWidth, kVenueBoxHeight)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 struct FinalsLook {

@@ -10,6 +10,10 @@ namespace balvorin::gamefolder {
 
 inline constexpr int kVenueWidth = 200;
 inline constexpr int kVenueHeight = 120;
+// The match screens' venue box: pictures are painted at the size above and
+// trimmed to this one.
+inline constexpr int kVenueBoxWidth = 180;
+inline constexpr int kVenueBoxHeight = 90;
 
 // A qualification ground on a bright afternoon, its stands in the home
 // side's colours (most telling first). The seed varies roof and floodlights.

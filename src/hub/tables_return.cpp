@@ -1,0 +1,82 @@
+// The buttons of the standings screen that lead back: "Zápasy" to the
+// results, and the exit, where each qualification matchday ends and, after
+// the last one, the group.
+#include <string>
+
+#include "app/game.h"
+#include "app/teams.h"
+#include "hub/main_hub.h"
+#include "match/match_screen.h"
+#include "playoff/playoff_screen.h"
+#include "standings/results_screen.h"
+#include "standings/tables_screen.h"
+
+namespace balvorin {
+namespace {
+
+constexpr std::string_view kPlayoffDate = "28. listopadu 2005";
+// The home side of the user's last qualification match, which only the
+// last matchday has.
+constexpr std::string_view kLastMatchdayHome = "Arménie";
+
+// After matchday 14: the hub turns to the play-off, with the user's first
+// leg when the team came second, the no-fixture marker otherwise.
+void endOfGroup(MainHub& hub, const TablesScreen& tables) {
+    hub.matches.setCaption("14");
+    hub.Label10.setCaption("Baráže a postupy");
+    if (tables.t('a', 2).caption() == kUserTeam) {
+        hub.home.setCaption(std::string(kUserTeam));
+        hub.away.setCaption(tables.t('h', 2).caption());
+        hub.date.setCaption(std::string(kPlayoffDate));
+        hub.flag1.load("images/cze.blv");
+        if (auto flag = flagByCode(hub.away.caption())) hub.flag2.load(*flag);
+        hub.place.setCaption("Letná (Praha)");
+    } else {
+        hub.home.setCaption(std::string(kNoTeam));
+        hub.away.setCaption(std::string(kNoTeam));
+        hub.date.setCaption(std::string(kPlayoffDate));
+        hub.flag1.load("images/n-a.blv");
+        hub.flag2.load("images/n-a.blv");
+        hub.place.setCaption(std::string(kNoTeam));
+    }
+    hub.tn[1].setColour(colour::Yellow);
+    hub.pts[1].setColour(colour::Yellow);
+    hub.tn[2].setColour(Rgb{0, 255, 0});
+    hub.pts[2].setColour(Rgb{0, 255, 0});
+}
+
+}  // namespace
+
+void TablesScreen::Label13_Click() {
+    hide();
+    game().get<ResultsScreen>().show();
+    max.setText("1");
+}
+
+void TablesScreen::Label8_Click() {
+    Game& g = game();
+    if (Label8.caption() == "Baráže...") {
+        g.get<PlayoffScreen>().show();
+        hide();
+        return;
+    }
+    MainHub& hub = g.get<MainHub>();
+    if (hub.htt.number() == 1) {
+        hub.show();
+        hide();
+        return;
+    }
+    // The first press since the play day closes the matchday.
+    hub.htt.setText("1");
+    ResultsScreen& results = g.get<ResultsScreen>();
+    if (results.htt.number() == 0) hub.round.advance();
+    results.htt.setText("1");
+    hide();
+    for (int n = 1; n <= 7; ++n) hub.tn[n].setCaption(t('a', n).caption());
+    for (int n = 1; n <= 7; ++n) hub.pts[n].setCaption(b('a', n).caption());
+    if (g.get<QualificationMatch>().team1.caption() == kLastMatchdayHome) endOfGroup(hub, *this);
+    hub.show();
+    hide();
+}
+
+}  // namespace balvorin

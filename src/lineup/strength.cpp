@@ -1,0 +1,59 @@
+// The strengths a kick-off hands to the match: the user's side from its
+// starting eleven and balance bar, the opponent's from its stored values.
+#include "app/decimal.h"
+#include "lineup/lineup_screen.h"
+#include "match/match_screen.h"
+
+namespace balvorin {
+namespace {
+
+struct BalanceTerms {
+    double defence;
+    double attack;
+};
+
+// A wider bar means more attack and less defence; each bound belongs to
+// the band that starts at it.
+BalanceTerms balanceTerms(int w) {
+    const double d = whole(w / 50.0);
+    if (w < 500) return {60 - d, whole(w / 63.0)};
+    if (w < 1000) return {30 - d, whole(w / 55.0)};
+    if (w < 1500) return {-d, whole(w / 45.0)};
+    return {-45 - d, whole(w / 35.0)};
+}
+
+}  // namespace
+
+void LineupScreen::buildUserSide(const TextField& userQuality) {
+    t_us.setText("0");
+    t_os.setText("0");
+    double form = 0;
+    for (int r = 1; r <= 11; ++r) form += whole(f[r].number());
+    totalform.setNumber(form);
+    const BalanceTerms terms = balanceTerms(hodnota.width());
+    t_os.setNumber(t_os.number() + terms.defence);
+    t_us.setNumber(t_us.number() + terms.attack);
+    double attack = 0, defence = 0;
+    for (int r = 1; r <= 11; ++r) attack += whole(us[r].number());
+    for (int r = 1; r <= 11; ++r) defence += whole(os[r].number());
+    t_us.setNumber(t_us.number() + attack);
+    t_os.setNumber(t_os.number() + defence);
+    const double half = whole(userQuality.number() / 2);
+    t_us.setNumber(t_us.number() + half);
+    t_os.setNumber(t_os.number() + half);
+}
+
+void LineupScreen::setStrengths(MatchScreen& match, bool userAtHome) const {
+    const double userAttack = whole(t_us.number()) + whole(totalform.number());
+    const double userDefence = whole(t_os.number()) + whole(totalform.number());
+    const double opponentHalf = whole((userAtHome ? atq : htq).number() / 2);
+    const double form = whole(randform.number());
+    const double opponentAttack = opponentHalf + form + whole(s_us.number());
+    const double opponentDefence = opponentHalf + form + whole(s_os.number());
+    match.team1us.setNumber(userAtHome ? userAttack : opponentAttack);
+    match.team1os.setNumber(userAtHome ? userDefence : opponentDefence);
+    match.team2us.setNumber(userAtHome ? opponentAttack : userAttack);
+    match.team2os.setNumber(userAtHome ? opponentDefence : userDefence);
+}
+
+}  // namespace balvorin

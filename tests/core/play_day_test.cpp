@@ -1,0 +1,245 @@
+// "Hrací den" on the qualification hub and the return from the standings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/failure.h"
+#include "core/fake_host.h"
+#include "hub/main_hub.h"
+#include "lineup/lineup_screen.h"
+#include "match/match_screen.h"
+#include "standings/results_screen.h"
+#include "standings/tables_screen.h"
+
+namespace balvorin {
+namespace {
+
+// A game folder with a squad file of `lines` lines, in the squad's own
+// code page.
+std::string makeFolder(const std::string& name, int lines) {
+    const std::string dir = ::testing::TempDir() + "/" + name;
+    std::filesystem::create_directories(dir + "/data");
+    std::ofstream squad(dir + "/data/roster.blv");
+    for (int i = 1; i <= lines; ++i) {
+        const int field = (i - 1) % 4;  // name, attack, defence, position
+        squad << (field == 0 ? "Hr\xE1\xE8 " + std::to_string(i / 4 + 1) : field == 3 ? std::string("CM") : "10") << "\r\n";
+    }
+    return dir;
+}
+
+struct PlayDay : ::testing::Test {
+    PlayDay() : t(makeFolder("squad", 64)) {
+        t.game.get<MainHub>().show();
+    }
+    MainHub& hub() { return t.game.get<MainHub>(); }
+    QualificationLineup& rosters() { return t.game.get<QualificationLineup>(); }
+    test::TestGame t;
+};
+
+TEST_F(PlayDay, ReplacesTheRunningScoreFromTheTable) {
+    struct Case {
+        int position, points, scored, conceded;
+        const char* score;
+    };
+    const Case cases[] = {{2, 7, 5, 3, "11300"}, {7, 0, 0, 6, "-14900"}, {1, 10, 8, 2, "19100"}, {4, 4, 3, 5, "3400"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        test::TestGame game(makeFolder("score", 64));
+        auto& h = game.game.get<MainHub>();
+        h.show();
+        h.matches.setCaption("3");
+        h.score.setCaption("123456");  // the old score never matters
+        h.tn[c.position].setCaption("Česká republika");
+        h.tn[3].setCaption(c.position == 3 ? "Česká republika" : "Andorra");
+        h.pts[c.position].setNumber(c.points);
+        h.s1.setNumber(c.scored);
+        h.s2.setNumber(c.conceded);
+        game.game.click(h.Label10);
+        EXPECT_EQ(h.score.caption(), c.score);
+    }
+}
+
+TEST_F(PlayDay, KeepsTheScoreOnTheFirstDayAndWithoutTheTeamInTheTable) {
+    hub().score.setCaption("77");
+    t.game.click(hub().Label10);  // matches "0"
+    EXPECT_EQ(hub().score.caption(), "77");
+}
+
+TEST_F(PlayDay, PreparesTheLineupForAnAwayMatch) {
+    t.game.click(hub().Label10);  // Finsko against the user's team
+    auto& r = rosters();
+    EXPECT_TRUE(r.shown());
+    EXPECT_FALSE(hub().shown());
+    EXPECT_EQ(r.flag1.picture(), "images/finland.blv");
+    EXPECT_EQ(r.flag2.picture(), "images/czech.blv");
+    EXPECT_EQ(r.team1.caption(), "Finsko");
+    EXPECT_EQ(r.team2.caption(), "Česká republika");
+    EXPECT_EQ(r.htq.text(), "50");
+    EXPECT_EQ(r.s_us.text(), "160");
+    EXPECT_EQ(r.s_os.text(), "122");
+    EXPECT_EQ(r.atq.text(), "70");
+    EXPECT_EQ(r.name[1].caption(), "Hráč 1");
+    EXPECT_EQ(r.pos[16].caption(), "CM");
+    EXPECT_EQ(hub().htt.text(), "0");
+    EXPECT_EQ(r.changes.text(), "3");
+    const double form = r.randform.number();
+    EXPECT_GE(form, 1);
+    EXPECT_LE(form, 55);
+}
+
+TEST_F(PlayDay, TakesTheOpponentsAwayRowAtHome) {
+    hub().home.setCaption("Česká republika");
+    hub().away.setCaption("Malta");
+    t.game.click(hub().Label10);
+    EXPECT_EQ(rosters().flag1.picture(), "images/czech.blv");
+    EXPECT_EQ(rosters().flag2.picture(), "images/malta.blv");
+    EXPECT_EQ(rosters().htq.text(), "90");
+    EXPECT_EQ(rosters().atq.text(), "-9");
+    EXPECT_EQ(rosters().s_us.text(), "47");
+    EXPECT_EQ(rosters().s_os.text(), "100");
+}
+
+TEST_F(PlayDay, DrawsZeroToFourFormAndRaisesNegativesToZero) {
+    for (int k = 1; k <= 16; ++k) rosters().f[k].setCaption(k <= 8 ? "-1" : "3");
+    t.game.click(hub().Label10);
+    for (int k = 1; k <= 16; ++k) {
+        SCOPED_TRACE(k);
+        const double f = rosters().f[k].number();
+        if (k <= 8) {
+            EXPECT_GE(f, 0);
+            EXPECT_LE(f, 3);
+        } else {
+            EXPECT_GE(f, 3);
+            EXPECT_LE(f, 7);
+        }
+    }
+    // The same seed and clock draw the same form.
+    test::TestGame again(makeFolder("squad", 64));
+    auto& h = again.game.get<MainHub>();
+    h.show();
+    for (int k = 1; k <= 16; ++k) again.game.get<QualificationLineup>().f[k].setCaption(k <= 8 ? "-1" : "3");
+    again.game.click(h.Label10);
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(again.game.get<QualificationLineup>().f[k].caption(), rosters().f[k].caption());
+}
+
+TEST_F(PlayDay, ARestDayRunsTheMatchdayAtOnce) {
+    hub().home.setCaption("n/a");
+    hub().away.setCaption("n/a");
+    hub().place.setCaption("n/a");
+    t.game.get<TablesScreen>().max.setText("1");
+    rosters().name[1].setCaption("untouched");
+    t.game.click(hub().Label10);
+    EXPECT_FALSE(hub().shown());
+    EXPECT_FALSE(rosters().shown());
+    EXPECT_EQ(t.game.get<TablesScreen>().max.text(), "0");
+    EXPECT_EQ(t.game.get<QualificationMatch>().kolo.text(), "1");
+    EXPECT_EQ(rosters().name[1].caption(), "untouched");
+}
+
+TEST(PlayDaySquad, AShortSquadFileEndsTheGameNamingIt) {
+    test::TestGame t(makeFolder("short", 63));
+    auto& hub = t.game.get<MainHub>();
+    hub.show();
+    try {
+        t.game.click(hub.Label10);
+        FAIL();
+    } catch (const GameFailure& f) {
+        EXPECT_NE(std::string(f.what()).find("data/roster.blv"), std::string::npos);
+        EXPECT_NE(std::string(f.what()).find("64"), std::string::npos);
+    }
+}
+
+// The return from the standings after matchday 14.
+struct EndOfGroup : ::testing::Test {
+    EndOfGroup() {
+        auto& hub = t.game.get<MainHub>();
+        for (int r = 2; r <= 14; ++r) hub.round.advance();
+        hub.htt.setText("0");
+        t.game.get<QualificationMatch>().team1.setCaption("Arménie");
+        tables().show();
+    }
+    TablesScreen& tables() { return t.game.get<TablesScreen>(); }
+    test::TestGame t;
+};
+
+TEST_F(EndOfGroup, PutsThePlayoffFirstLegOnTheHubForTheRunnerUp) {
+    tables().t('a', 1).setCaption("Nizozemsko");
+    tables().t('a', 2).setCaption("Česká republika");
+    tables().b('a', 2).setCaption("25");
+    tables().t('h', 2).setCaption("Švédsko");
+    t.game.click(tables().Label8);
+    auto& hub = t.game.get<MainHub>();
+    EXPECT_TRUE(hub.shown());
+    EXPECT_EQ(hub.round.text(), "15");
+    EXPECT_EQ(hub.matches.caption(), "14");
+    EXPECT_EQ(hub.Label10.caption(), "Baráže a postupy");
+    EXPECT_EQ(hub.home.caption(), "Česká republika");
+    EXPECT_EQ(hub.away.caption(), "Švédsko");
+    EXPECT_EQ(hub.place.caption(), "Letná (Praha)");
+    EXPECT_EQ(hub.date.caption(), "28. listopadu 2005");
+    EXPECT_EQ(hub.flag1.picture(), "images/cze.blv");
+    EXPECT_EQ(hub.flag2.picture(), "images/swe.blv");
+    EXPECT_EQ(hub.tn[2].caption(), "Česká republika");
+    EXPECT_EQ(hub.pts[2].caption(), "25");
+    EXPECT_EQ(hub.tn[1].colour(), colour::Yellow);
+    EXPECT_EQ(hub.pts[2].colour(), (Rgb{0, 255, 0}));
+    EXPECT_EQ(hub.tn[3].colour(), colour::White);
+    // A later visit only switches screens.
+    hub.Label11_Click();
+    hub.Label10.setCaption("changed");
+    t.game.click(tables().Label8);
+    EXPECT_EQ(hub.round.text(), "15");
+    EXPECT_EQ(hub.Label10.caption(), "changed");
+}
+
+TEST_F(EndOfGroup, ShowsNoFixtureWhenTheTeamIsNotSecond) {
+    tables().t('a', 1).setCaption("Česká republika");
+    tables().t('a', 2).setCaption("Nizozemsko");
+    t.game.click(tables().Label8);
+    auto& hub = t.game.get<MainHub>();
+    EXPECT_EQ(hub.home.caption(), "n/a");
+    EXPECT_EQ(hub.away.caption(), "n/a");
+    EXPECT_EQ(hub.place.caption(), "n/a");
+    EXPECT_EQ(hub.date.caption(), "28. listopadu 2005");
+    EXPECT_EQ(hub.flag1.picture(), "images/n-a.blv");
+    EXPECT_EQ(hub.flag2.picture(), "images/n-a.blv");
+    EXPECT_EQ(hub.Label10.caption(), "Baráže a postupy");
+    EXPECT_EQ(hub.tn[1].colour(), colour::Yellow);
+}
+
+TEST(TablesReturn, ClosesAMatchdayOnceAndAdvancesTheRoundOnlyForNewResults) {
+    test::TestGame t;
+    auto& hub = t.game.get<MainHub>();
+    auto& tables = t.game.get<TablesScreen>();
+    auto& results = t.game.get<ResultsScreen>();
+    tables.show();
+    hub.htt.setText("0");   // a play day
+    results.htt.setText("0");  // the matchday's results written
+    tables.b('a', 1).setCaption("3");
+    t.game.click(tables.Label8);
+    EXPECT_EQ(hub.round.text(), "2");
+    EXPECT_EQ(hub.home.caption(), "Česká republika");
+    EXPECT_EQ(hub.pts[1].caption(), "3");
+    EXPECT_EQ(results.htt.text(), "1");
+    // "Zápasy" and back: view only, nothing advances.
+    hub.Label11_Click();
+    t.game.click(tables.Label13);
+    EXPECT_TRUE(results.shown());
+    EXPECT_EQ(tables.max.text(), "1");
+    results.Label13_Click();
+    t.game.click(tables.Label8);
+    EXPECT_EQ(hub.round.text(), "2");
+    // A play day of the play-off's first leg: the table is copied again but
+    // the round stays, since no qualification results came.
+    tables.b('a', 1).setCaption("4");
+    hub.Label11_Click();
+    hub.htt.setText("0");
+    t.game.click(tables.Label8);
+    EXPECT_EQ(hub.round.text(), "2");
+    EXPECT_EQ(hub.pts[1].caption(), "4");
+}
+
+}  // namespace
+}  // namespace balvorin
