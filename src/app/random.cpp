@@ -19,11 +19,20 @@ std::uint64_t mix(std::uint64_t z) {
 Random::Random(std::uint64_t seed, Clock clock) : state_(seed), clock_(std::move(clock)) {}
 
 double Random::next() {
+    ++draws_;
+    if (!fed_.empty()) {
+        const double fed = fed_.front();
+        fed_.pop_front();
+        return fed;
+    }
     state_ += 0x9E3779B97F4A7C15ull;
     return static_cast<double>(mix(state_) >> 11) * 0x1.0p-53;
 }
 
-void Random::reseed() { state_ = mix(state_ ^ mix(std::bit_cast<std::uint64_t>(clock_()))); }
+void Random::reseed() {
+    ++reseeds_;
+    state_ = mix(state_ ^ mix(std::bit_cast<std::uint64_t>(clock_())));
+}
 
 int Random::draw(double n, int k) { return static_cast<int>(std::floor(next() * n)) + k; }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <vector>
 
 namespace balvorin {
 
@@ -22,9 +24,18 @@ public:
     void setSeed(std::uint64_t seed) { state_ = seed; }
     void setClock(Clock clock) { clock_ = std::move(clock); }
 
+    // For tests that follow a handler draw by draw: the given numbers are
+    // drawn first, in order; reseeds and draws are counted.
+    void feed(std::vector<double> numbers) { fed_.assign(numbers.begin(), numbers.end()); }
+    std::uint64_t draws() const { return draws_; }
+    std::uint64_t reseeds() const { return reseeds_; }
+
 private:
     std::uint64_t state_;
     Clock clock_;
+    std::deque<double> fed_;
+    std::uint64_t draws_ = 0;
+    std::uint64_t reseeds_ = 0;
 };
 
 // Seconds since local midnight, the clock of a real game.

@@ -141,6 +141,15 @@ MatchScreen::MatchScreen(Game& game, std::string name, Stage stage)
     };
     corner(4, 495, 1, -1);
     corner(645, 495, -1, -1);
+
+    maintimer.onTick([this] { maintimer_Timer(); });
+    othertimer.onTick([this] { othertimer_Timer(); });
+    othertimer2.onTick([this] { othertimer2_Timer(); });
+    spd.onChange([this] { spd_Change(); });
+    Image4.onClick([this] { Image4_Click(); });
+    Image5.onClick([this] { Image5_Click(); });
+    Label12.onClick([this] { Label12_Click(); });
+    Label14.onClick([this] { Label14_Click(); });
 }
 
 void MatchScreen::resetForNewMatch() {
