@@ -1,0 +1,57 @@
+// How long one match minute and one repaint of the match screen take.
+// Run by hand: build/bench/balvorin_bench (in the game folder, for pictures).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/game.h"
+#include "lineup/lineup_screen.h"
+#include "match/match_screen.h"
+#include "ui/frontend.h"
+#include "ui/screen_window.h"
+
+namespace {
+
+class QuietHost : public balvorin::Host {
+public:
+    bool pictureReadable(const std::string&) override { return true; }
+    bool ask(const std::string&) override { return false; }
+    void warn(const std::string&) override {}
+};
+
+void MatchMinute(benchmark::State& state) {
+    QuietHost host;
+    balvorin::Game game(host, ".", 1, [] { return 0.0; });
+    auto& match = game.get<balvorin::QualificationMatch>();
+    match.team1.setCaption("Česká republika");
+    match.team1us.setText("260");
+    match.team1os.setText("240");
+    match.team2us.setText("230");
+    match.team2os.setText("220");
+    for (auto _ : state) {
+        match.maintimer_Timer();
+        game.scheduler().runSteps();  // the naming step after an event
+        if (match.minuta.number() >= 90) match.resetForNewMatch();
+    }
+}
+BENCHMARK(MatchMinute);
+
+void MatchRepaint(benchmark::State& state) {
+    balvorin::ui::FrontEnd frontEnd(".");
+    frontEnd.start();
+    auto& match = frontEnd.game().get<balvorin::QualificationMatch>();
+    balvorin::ui::ScreenWindow window(frontEnd, match);
+    window.grab();  // the design pictures are painted once, on first use
+    for (auto _ : state) benchmark::DoNotOptimize(window.grab());
+}
+BENCHMARK(MatchRepaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
