@@ -1,6 +1,7 @@
 // Every screen of the game, by name: the one place where all subsystems meet.
 #include "app/game.h"
 #include "app/name_store.h"
+#include "finals/bracket_screens.h"
 #include "hub/finals_hub.h"
 #include "hub/main_hub.h"
 #include "hub/start_screen.h"
@@ -28,6 +29,7 @@ const std::vector<ScreenEntry>& screenCatalog() {
         entry<ResultsScreen>(), entry<FinalsTablesScreen>(), entry<FinalsResultsScreen>(),
         entry<QualificationMatch>(), entry<FinalsMatch>(),
         entry<QualificationLineup>(), entry<FinalsLineup>(), entry<NameStore>(), entry<PlayoffScreen>(),
+        entry<RoundOf16Screen>(), entry<SemiFinalsScreen>(),
     };
     return catalog;
 }

@@ -23,6 +23,8 @@ FinalsHub::FinalsHub(Game& game)
     constexpr std::array<std::string_view, 4> kDesignGroup = {"Andorra", "Arménie", "Česká republika", "Finsko"};
     hub::buildGroupTable(*this, tn, pts, kDesignGroup);
 
+    Label10.onClick([this] { Label10_Click(); });
+    pokracovani.onChange([this] { pokracovani_Change(); });
     Label11.onClick([this] { Label11_Click(); });
     Label6.onClick([this] { Label6_Click(); });
     Label12.onClick([this] { Label12_Click(); });

@@ -41,6 +41,8 @@ public:
     Family<Label> tn;   // tn1 … tn4
     Family<Label> pts;  // pts1 … pts4
 
+    void Label10_Click();
+    void pokracovani_Change();
     void Label11_Click();
     void Label6_Click();
     void Label12_Click();

@@ -1,5 +1,7 @@
-// "Hrát zápas" on the line-up screen: a new match from the line-up as it
-// stands, or the resume of the match in progress after a pause.
+// "Hrát zápas" on the line-up screens: a new match from the line-up as it
+// stands, or the resume of the match in progress after a pause. The
+// qualification and the finals differ only in the venue, the flag that
+// re-arms their standings, and the home factors of the qualification.
 #include <array>
 #include <string>
 
@@ -9,8 +11,10 @@
 #include "app/teams.h"
 #include "app/textfile.h"
 #include "app/venues.h"
+#include "hub/finals_hub.h"
 #include "lineup/lineup_screen.h"
 #include "match/match_screen.h"
+#include "standings/finals_tables_screen.h"
 #include "standings/tables_screen.h"
 
 namespace balvorin {
@@ -23,7 +27,7 @@ struct QualificationVenue {
 
 // The venue of a qualification or play-off match, by its home side; the
 // picture is images/<code>stad.blv by the home side's flag code.
-constexpr std::array<QualificationVenue, 13> kVenues = {{
+constexpr std::array<QualificationVenue, 13> kQualificationVenues = {{
     {"Andorra", venue::AndorraLaVella},
     {"Arménie", venue::Yerevan},
     {"Česká republika", "Stadion Letná (Praha)"},
@@ -41,18 +45,16 @@ constexpr std::array<QualificationVenue, 13> kVenues = {{
 
 }  // namespace
 
-void QualificationLineup::Label10_Click() {
+void LineupScreen::kickOff(MatchScreen& match, TextField& viewOnly, const std::function<void()>& setVenue,
+                           bool homeFactors) {
     Game& g = game();
-    auto& match = g.get<QualificationMatch>();
-    auto& names = g.get<NameStore>();
     const bool newMatch = Label10.caption() != "Pokračovat";
     if (newMatch) {
-        g.get<TablesScreen>().max.setText("0");
+        viewOnly.setText("0");  // the coming matchday's results are to be credited
         match.poradi.setText("10");
         match.resetForNewMatch();
     }
-    const bool userAtHome = team1.caption() == kUserTeam;
-    buildUserSide(userAtHome ? htq : atq);
+    buildUserSide(team1.caption() == kUserTeam ? htq : atq);
 
     match.show();
     hide();
@@ -60,30 +62,58 @@ void QualificationLineup::Label10_Click() {
     match.flag2.copyFrom(flag2);
     match.team1.setCaption(team1.caption());
     match.team2.setCaption(team2.caption());
+    if (newMatch) setVenue();
 
-    if (newMatch) {
-        for (const QualificationVenue& v : kVenues) {
-            if (v.home != match.team1.caption()) continue;
-            match.stad.load("images/" + *flagCode(v.home) + "stad.blv");
-            match.stadion.setCaption(std::string(v.caption));
-        }
-    }
-
+    const bool userAtHome = match.team1.caption() == kUserTeam;
     setStrengths(match, userAtHome);
 
+    NameStore& names = g.get<NameStore>();
     if (newMatch) {
         const std::string opponent = userAtHome ? team2.caption() : team1.caption();
         TextFile file(g, lineupFile(opponent).value_or("data/neutral.blv"));
-        for (int n = 12; n <= 22; ++n) names.Text[n].setText(file.readLine());
+        std::array<std::string, 11> lines;
+        for (std::string& line : lines) line = file.readLine();
+        for (int n = 0; n < 11; ++n) names.Text[12 + n].setText(lines[static_cast<std::size_t>(n)]);
     }
     // Also on a resume, so that a substitute who scores is named.
     for (int n = 1; n <= 11; ++n) names.Text[n].setText(name[n].caption());
 
-    // The home side's attack is raised, the away side's lowered; the
-    // products keep their fractions.
-    match.team2us.setNumber(whole(match.team2us.number()) * 0.93);
-    match.team1us.setNumber(whole(match.team1us.number()) * 1.05);
+    if (homeFactors) {
+        // The home side's attack is raised, the away side's lowered; the
+        // products keep their fractions.
+        match.team2us.setNumber(whole(match.team2us.number()) * 0.93);
+        match.team1us.setNumber(whole(match.team1us.number()) * 1.05);
+    }
     match.maintimer.setOn(true);
+}
+
+void QualificationLineup::Label10_Click() {
+    auto& match = game().get<QualificationMatch>();
+    kickOff(
+        match, game().get<TablesScreen>().max,
+        [&] {
+            for (const QualificationVenue& v : kQualificationVenues) {
+                if (v.home != match.team1.caption()) continue;
+                match.stad.load("images/" + *flagCode(v.home) + "stad.blv");
+                match.stadion.setCaption(std::string(v.caption));
+            }
+        },
+        true);
+}
+
+void FinalsLineup::Label10_Click() {
+    auto& match = game().get<FinalsMatch>();
+    kickOff(
+        match, game().get<FinalsTablesScreen>().max,
+        [&] {
+            match.stadion.setCaption(game().get<FinalsHub>().place.caption());
+            for (const FinalsVenue& v : kFinalsVenues) {
+                if (v.text != match.stadion.caption()) continue;
+                match.stad.load("images/st_" + std::string(v.city) + ".blv");
+                break;
+            }
+        },
+        false);
 }
 
 }  // namespace balvorin

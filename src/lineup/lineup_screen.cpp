@@ -286,6 +286,8 @@ QualificationLineup::QualificationLineup(Game& game)
     Label10.onClick([this] { Label10_Click(); });
 }
 
-FinalsLineup::FinalsLineup(Game& game) : LineupScreen(game, std::string(kName), Stage::Finals) {}
+FinalsLineup::FinalsLineup(Game& game) : LineupScreen(game, std::string(kName), Stage::Finals) {
+    Label10.onClick([this] { Label10_Click(); });
+}
 
 }  // namespace balvorin

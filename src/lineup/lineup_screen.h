@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,10 @@ public:
 protected:
     LineupScreen(Game& game, std::string screenName, Stage stage);
 
+    // The kick-off of a new match or the resume, on the line-up screen's
+    // match screen; `viewOnly` is the standings flag a new match re-arms.
+    void kickOff(MatchScreen& match, TextField& viewOnly, const std::function<void()>& setVenue, bool homeFactors);
+
 private:
     std::array<Label*, 5> row(int r) const;
     std::array<Label*, 5> pickCopy();
@@ -139,6 +144,8 @@ class FinalsLineup : public LineupScreen {
 public:
     static constexpr std::string_view kName = "msrosters";
     explicit FinalsLineup(Game& game);
+
+    void Label10_Click();
 };
 
 }  // namespace balvorin
