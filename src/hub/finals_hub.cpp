@@ -36,10 +36,8 @@ void FinalsHub::Label11_Click() {
     hide();
 }
 
-void FinalsHub::Label6_Click() {
-    game().get<FinalsTablesScreen>().show();
-    hide();
-}
+// "Všechny tabulky..." does what "Tabulky" does.
+void FinalsHub::Label6_Click() { Label11_Click(); }
 
 void FinalsHub::Label12_Click() {
     game().get<FinalsResultsScreen>().show();

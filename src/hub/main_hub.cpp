@@ -87,10 +87,8 @@ void MainHub::Label11_Click() {
     hide();
 }
 
-void MainHub::Label13_Click() {
-    game().get<TablesScreen>().show();
-    hide();
-}
+// "Všechny tabulky..." does what "Tabulky" does.
+void MainHub::Label13_Click() { Label11_Click(); }
 
 void MainHub::Label12_Click() {
     game().get<ResultsScreen>().show();
