@@ -174,13 +174,35 @@ TEST_F(Kickoff, AResumeKeepsTheMatchAndNamesTheSubstitute) {
     EXPECT_EQ(names.Text[12].text(), "finland 1");
 }
 
-TEST_F(Kickoff, AMissingOpponentFileEndsTheGameNamingIt) {
-    rosters().team1.setCaption("Andorra");
-    try {
-        kickOff();
-        FAIL();
-    } catch (const GameFailure& f) {
-        EXPECT_NE(std::string(f.what()).find("data/andorra.blv"), std::string::npos);
+TEST_F(Kickoff, BadDataEndsTheGameNamingWhereItLies) {
+    // A missing or short line-up file names the file; a rating that is not
+    // a number names the field it stands in.
+    {
+        std::ofstream shortFile(folderWithOpponents() + "/data/macedonia.blv");
+        for (int n = 1; n <= 10; ++n) shortFile << "macedonia " << n << "\n";
+    }
+    struct Case {
+        const char *opponent, *rating, *named;
+    };
+    const Case cases[] = {
+        {"Andorra", "12", "data/andorra.blv"},
+        {"Makedonie", "12", "data/macedonia.blv"},
+        {"Finsko", "3a", "rosters.us4"},
+        {"Finsko", "", "rosters.us4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        test::TestGame g(folderWithOpponents());
+        auto& r = g.game.get<QualificationLineup>();
+        r.team1.setCaption(c.opponent);
+        for (int row = 1; row <= 11; ++row) r.us[row].setCaption(row == 4 ? c.rating : "12");
+        r.show();
+        try {
+            g.game.click(r.Label10);
+            FAIL();
+        } catch (const GameFailure& f) {
+            EXPECT_NE(std::string(f.what()).find(c.named), std::string::npos) << f.what();
+        }
     }
 }
 
