@@ -2,11 +2,13 @@
 # Plays one driver script. It passes when the driver exits with the code the
 # script names on a line "# exit: N" (0 when it names none) and, where a
 # file SCRIPT.out stands beside it, prints exactly what that file holds.
+# "@FIXTURES@" in a script stands for the folder of the test fixtures.
 set -u
 drive=$1 script=$2
+fixtures=$(cd "$(dirname "$0")/../fixtures" && pwd)
 want=$(sed -n 's/^# exit: *\([0-9]*\).*/\1/p' "$script" | head -n1)
 want=${want:-0}
-out=$("$drive" "$script")
+out=$(sed "s|@FIXTURES@|$fixtures|g" "$script" | "$drive")
 code=$?
 printf '%s\n' "$out"
 if [ "$code" != "$want" ]; then
