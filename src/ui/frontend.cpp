@@ -18,6 +18,12 @@ FrontEnd::FrontEnd(std::string folder) {
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&wakeTimer_, &QTimer::timeout, this, [this] { wake(); });
+    repaintTimer_.setSingleShot(true);
+    repaintTimer_.setInterval(15);
+    connect(&repaintTimer_, &QTimer::timeout, this, [this] {
+        for (auto& [name, window] : windows_)
+            if (window->isVisible()) window->update();
+    });
 }
 
 FrontEnd::~FrontEnd() = default;
@@ -99,8 +105,8 @@ void FrontEnd::sync() {
         } else if (!screen->shown() && window->isVisible()) {
             window->hide();
         }
-        if (screen->shown()) window->update();
     }
+    if (!repaintTimer_.isActive()) repaintTimer_.start();
 }
 
 bool FrontEnd::pictureReadable(const std::string& fullPath) { return ui::pictureReadable(fullPath); }

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<Game> game_;
     std::map<std::string, std::unique_ptr<ScreenWindow>> windows_;
     QTimer wakeTimer_;
+    QTimer repaintTimer_;  // at most one repaint a frame, however often timers tick
     QElapsedTimer clock_;
     Scheduler::Ms paused_ = 0;  // time spent in the modal question, when no timer runs
     bool over_ = false;
