@@ -25,11 +25,14 @@ ScreenEntry entry() {
 
 const std::vector<ScreenEntry>& screenCatalog() {
     static const std::vector<ScreenEntry> catalog = {
-        entry<StartScreen>(),  entry<MainHub>(),       entry<FinalsHub>(),          entry<TablesScreen>(),
-        entry<ResultsScreen>(), entry<FinalsTablesScreen>(), entry<FinalsResultsScreen>(),
-        entry<QualificationMatch>(), entry<FinalsMatch>(),
-        entry<QualificationLineup>(), entry<FinalsLineup>(), entry<NameStore>(), entry<PlayoffScreen>(),
-        entry<RoundOf16Screen>(), entry<SemiFinalsScreen>(),
+        entry<StartScreen>(),         entry<MainHub>(),
+        entry<FinalsHub>(),           entry<TablesScreen>(),
+        entry<ResultsScreen>(),       entry<FinalsTablesScreen>(),
+        entry<FinalsResultsScreen>(), entry<QualificationMatch>(),
+        entry<FinalsMatch>(),         entry<QualificationLineup>(),
+        entry<FinalsLineup>(),        entry<NameStore>(),
+        entry<PlayoffScreen>(),       entry<RoundOf16Screen>(),
+        entry<SemiFinalsScreen>(),
     };
     return catalog;
 }

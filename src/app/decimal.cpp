@@ -8,8 +8,12 @@
 namespace balvorin {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Strict shape check; std::from_chars alone would accept "1e5" and "inf".
 bool wellFormed(std::string_view s) {
@@ -38,10 +42,14 @@ double toNumber(std::string_view text, std::string_view what) {
     throw GameFailure(std::string(what) + " neobsahuje číslo: „" + std::string(text) + "“.");
 }
 
-double whole(double x) { return std::floor(x); }
+double whole(double x) {
+    return std::floor(x);
+}
 
 std::string toText(double x, std::string_view what) {
-    if (!std::isfinite(x)) throw GameFailure("Přetečení čísla" + (what.empty() ? std::string() : " v " + std::string(what)) + ".");
+    if (!std::isfinite(x))
+        throw GameFailure("Přetečení čísla" + (what.empty() ? std::string() : " v " + std::string(what)) +
+                          ".");
     if (x == 0) return "0";  // also turns -0 into "0"
     char buf[64];
     std::to_chars_result r{};

@@ -10,7 +10,9 @@
 namespace balvorin {
 namespace {
 
-std::string boolText(bool b) { return b ? "true" : "false"; }
+std::string boolText(bool b) {
+    return b ? "true" : "false";
+}
 
 std::optional<bool> parseBool(std::string_view v) {
     if (v == "true") return true;
@@ -46,7 +48,9 @@ std::optional<Rgb> parseRgb(std::string_view v) {
 
 }  // namespace
 
-void familyIndexFailure(int n) { throw GameFailure("Pole s číslem " + std::to_string(n) + " neexistuje."); }
+void familyIndexFailure(int n) {
+    throw GameFailure("Pole s číslem " + std::to_string(n) + " neexistuje.");
+}
 
 // ---- Field ----
 
@@ -55,7 +59,9 @@ Field::Field(Screen& screen, std::string name, FieldKind kind, Rect at, bool vis
     screen_.add(this);
 }
 
-std::string Field::qualifiedName() const { return screen_.name() + "." + name_; }
+std::string Field::qualifiedName() const {
+    return screen_.name() + "." + name_;
+}
 
 std::optional<std::string> Field::property(std::string_view prop) const {
     if (prop == "visible") return boolText(visible_);
@@ -84,8 +90,12 @@ Label::Label(Screen& screen, std::string name, LabelDesign design)
       caption_(design_.caption),
       colour_(design_.colour) {}
 
-double Label::number() const { return toNumber(caption_, qualifiedName()); }
-void Label::setNumber(double value) { caption_ = toText(value, qualifiedName()); }
+double Label::number() const {
+    return toNumber(caption_, qualifiedName());
+}
+void Label::setNumber(double value) {
+    caption_ = toText(value, qualifiedName());
+}
 
 std::optional<std::string> Label::property(std::string_view prop) const {
     if (prop == "caption" || prop == "text") return caption_;
@@ -118,9 +128,15 @@ void TextField::setText(std::string text) {
     if (onChange_) onChange_();
 }
 
-double TextField::number() const { return toNumber(text_, qualifiedName()); }
-void TextField::setNumber(double value) { setText(toText(value, qualifiedName())); }
-void TextField::advance() { setNumber(whole(number()) + 1); }
+double TextField::number() const {
+    return toNumber(text_, qualifiedName());
+}
+void TextField::setNumber(double value) {
+    setText(toText(value, qualifiedName()));
+}
+void TextField::advance() {
+    setNumber(whole(number()) + 1);
+}
 
 std::optional<std::string> TextField::property(std::string_view prop) const {
     if (prop == "caption" || prop == "text") return text_;
@@ -181,7 +197,9 @@ bool Picture::setProperty(std::string_view prop, std::string_view value) {
 Shape::Shape(Screen& screen, std::string name, ShapeDesign design)
     : Field(screen, std::move(name), FieldKind::Shape, design.at, design.visible, true), design_(design) {}
 
-std::optional<std::string> Shape::property(std::string_view prop) const { return Field::property(prop); }
+std::optional<std::string> Shape::property(std::string_view prop) const {
+    return Field::property(prop);
+}
 
 bool Shape::setProperty(std::string_view prop, std::string_view value) {
     if (prop == "width") {
@@ -200,7 +218,8 @@ Rect lineBounds(const LineDesign& d) {
 }  // namespace
 
 Line::Line(Screen& screen, std::string name, LineDesign design)
-    : Field(screen, std::move(name), FieldKind::Line, lineBounds(design), design.visible, true), design_(design) {}
+    : Field(screen, std::move(name), FieldKind::Line, lineBounds(design), design.visible, true),
+      design_(design) {}
 
 // ---- Timer ----
 

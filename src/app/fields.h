@@ -17,14 +17,18 @@ class Screen;
 class Scheduler;
 
 inline constexpr int kTwipsPerPixel = 15;
-constexpr int px(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int px(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;  // twips
 };
 
 // A rectangle given in pixels of the screen's background picture.
-constexpr Rect pixels(int x, int y, int w, int h) { return {px(x), px(y), px(w), px(h)}; }
+constexpr Rect pixels(int x, int y, int w, int h) {
+    return {px(x), px(y), px(w), px(h)};
+}
 
 struct Rgb {
     int r = 255, g = 255, b = 255;
@@ -250,7 +254,9 @@ public:
         for (int n = first; n <= last; ++n) add(n, make(n));
     }
     F& operator[](int n) const;
-    bool has(int n) const { return n >= first_ && n < first_ + static_cast<int>(items_.size()) && items_[index(n)]; }
+    bool has(int n) const {
+        return n >= first_ && n < first_ + static_cast<int>(items_.size()) && items_[index(n)];
+    }
 
 private:
     void add(int n, std::unique_ptr<F> item) {

@@ -49,7 +49,9 @@ void Game::askQuit() {
     if (host_.ask(std::string(kQuitQuestion))) end();
 }
 
-void Game::end() { throw GameEnded{}; }
+void Game::end() {
+    throw GameEnded{};
+}
 
 void Game::noteShown(Screen& screen) {
     if (std::find(shownOrder_.begin(), shownOrder_.end(), &screen) == shownOrder_.end())

@@ -18,8 +18,8 @@ inline constexpr std::array<std::string_view, 7> A = {"Andorra",   "Arménie",  
                                                       "Makedonie", "Nizozemsko", "Rumunsko"};
 inline constexpr std::array<std::string_view, 7> B = {"Albánie", "Dánsko",  "Gruzie",  "Kazachstán",
                                                       "Řecko",   "Turecko", "Ukrajina"};
-inline constexpr std::array<std::string_view, 7> C = {"Estonsko",    "Lichtenštejnsko", "Lotyšsko", "Lucembursko",
-                                                      "Portugalsko", "Rusko",           "Slovensko"};
+inline constexpr std::array<std::string_view, 7> C = {
+    "Estonsko", "Lichtenštejnsko", "Lotyšsko", "Lucembursko", "Portugalsko", "Rusko", "Slovensko"};
 inline constexpr std::array<std::string_view, 6> D = {"Faerské ostrovy", "Francie", "Irsko",
                                                       "Izrael",          "Kypr",    "Švýcarsko"};
 inline constexpr std::array<std::string_view, 6> E = {"Bělorusko", "Itálie",  "Moldavsko",
@@ -33,8 +33,14 @@ inline constexpr std::array<std::string_view, 6> H = {"Bulharsko", "Chorvatsko",
 }  // namespace groups
 
 inline constexpr std::array<QualificationGroup, 8> kQualificationGroups = {{
-    {'a', groups::A}, {'b', groups::B}, {'c', groups::C}, {'d', groups::D},
-    {'e', groups::E}, {'f', groups::F}, {'g', groups::G}, {'h', groups::H},
+    {'a', groups::A},
+    {'b', groups::B},
+    {'c', groups::C},
+    {'d', groups::D},
+    {'e', groups::E},
+    {'f', groups::F},
+    {'g', groups::G},
+    {'h', groups::H},
 }};
 
 }  // namespace balvorin

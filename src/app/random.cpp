@@ -34,7 +34,9 @@ void Random::reseed() {
     state_ = mix(state_ ^ mix(std::bit_cast<std::uint64_t>(clock_())));
 }
 
-int Random::draw(double n, int k) { return static_cast<int>(std::floor(next() * n)) + k; }
+int Random::draw(double n, int k) {
+    return static_cast<int>(std::floor(next() * n)) + k;
+}
 
 double timeOfDay() {
     using namespace std::chrono;
@@ -42,7 +44,8 @@ double timeOfDay() {
     std::time_t t = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
-    double micros = static_cast<double>(duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000);
+    double micros =
+        static_cast<double>(duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000);
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + micros / 1e6;
 }
 

@@ -11,7 +11,8 @@ Timer* Scheduler::earliest(bool stepsOnly, Ms limit, const std::vector<Timer*>& 
     for (Timer* t : timers_) {
         if (!t->on_ || t->due_ > limit || (stepsOnly && !t->step_)) continue;
         if (std::find(skip.begin(), skip.end(), t) != skip.end()) continue;
-        if (best == nullptr || t->due_ < best->due_ || (t->due_ == best->due_ && t->sequence_ < best->sequence_))
+        if (best == nullptr || t->due_ < best->due_ ||
+            (t->due_ == best->due_ && t->sequence_ < best->sequence_))
             best = t;
     }
     return best;

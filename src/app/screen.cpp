@@ -13,7 +13,9 @@ void Screen::show() {
     game_.noteShown(*this);
 }
 
-void Screen::hide() { shown_ = false; }
+void Screen::hide() {
+    shown_ = false;
+}
 
 Field* Screen::field(std::string_view name) const {
     for (Field* f : fields_)

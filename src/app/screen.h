@@ -13,11 +13,11 @@ namespace balvorin {
 class Game;
 
 struct ScreenDesign {
-    int width = 650;   // pixels
+    int width = 650;  // pixels
     int height = 500;
-    std::string background{};  // a design picture, drawn by the front end
+    std::string background{};                // a design picture, drawn by the front end
     Rgb stage = colour::QualificationGreen;  // fill of the button backdrops
-    bool store = false;  // a data store: never shown, no window
+    bool store = false;                      // a data store: never shown, no window
     bool gameCursor = true;
     std::string title = "Balvorin";  // the window's title, for the window manager's lists
 };

@@ -113,8 +113,12 @@ constexpr std::array<QualificationRow, 13> kQualification{{
 
 }  // namespace
 
-std::span<const TeamRow> allTeams() { return kTeams; }
-std::span<const QualificationRow> qualificationRows() { return kQualification; }
+std::span<const TeamRow> allTeams() {
+    return kTeams;
+}
+std::span<const QualificationRow> qualificationRows() {
+    return kQualification;
+}
 
 const TeamRow* findTeam(std::string_view name) {
     for (const TeamRow& row : kTeams)

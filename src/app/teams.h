@@ -16,13 +16,28 @@ struct StrengthRow {
     int defence;
 };
 
-enum class Origin { GroupA, GroupB, GroupC, GroupD, GroupE, GroupF, GroupG, GroupH, Host, Fixed, SouthAmerica, NorthAmerica, Asia, Africa };
+enum class Origin {
+    GroupA,
+    GroupB,
+    GroupC,
+    GroupD,
+    GroupE,
+    GroupF,
+    GroupG,
+    GroupH,
+    Host,
+    Fixed,
+    SouthAmerica,
+    NorthAmerica,
+    Asia,
+    Africa
+};
 
 struct TeamRow {
-    std::string_view name;   // the Czech display name, the only key
+    std::string_view name;  // the Czech display name, the only key
     Origin origin;
-    std::string_view stem;   // data/<stem>.blv and images/<stem>.blv
-    std::string_view code;   // images/<code>.blv, images/<code>stad.blv
+    std::string_view stem;  // data/<stem>.blv and images/<stem>.blv
+    std::string_view code;  // images/<code>.blv, images/<code>stad.blv
     std::optional<StrengthRow> finals;
 };
 

@@ -73,7 +73,8 @@ TextFile::TextFile(const Game& game, std::string relative) : name_(std::move(rel
 
 std::string TextFile::readLine() {
     if (next_ >= lines_.size())
-        throw GameFailure("Soubor " + name_ + " je příliš krátký: chybí řádek " + std::to_string(next_ + 1) + ".");
+        throw GameFailure("Soubor " + name_ + " je příliš krátký: chybí řádek " + std::to_string(next_ + 1) +
+                          ".");
     return lines_[next_++];
 }
 

@@ -40,12 +40,18 @@ inline constexpr std::string_view Dortmund = "Westfalenstadion (Dortmund)";
 }  // namespace venue
 
 inline constexpr FinalsVenue kFinalsVenues[] = {
-    {venue::Frankfurt, "frankfurt"},         {venue::Hamburg, "hamburg"},
-    {venue::Hannover, "hannover"},           {venue::Kaiserslautern, "kaiserslautern"},
-    {venue::Nurnberg, "nurnberg"},           {venue::Koln, "koln"},
-    {venue::Leipzig, "leipzig"},             {venue::Stuttgart, "stuttgart"},
-    {venue::Berlin, "berlin"},               {venue::Munchen, "munchen"},
-    {venue::Gelsenkirchen, "gelsenkirchen"}, {venue::Dortmund, "dortmund"},
+    {venue::Frankfurt, "frankfurt"},
+    {venue::Hamburg, "hamburg"},
+    {venue::Hannover, "hannover"},
+    {venue::Kaiserslautern, "kaiserslautern"},
+    {venue::Nurnberg, "nurnberg"},
+    {venue::Koln, "koln"},
+    {venue::Leipzig, "leipzig"},
+    {venue::Stuttgart, "stuttgart"},
+    {venue::Berlin, "berlin"},
+    {venue::Munchen, "munchen"},
+    {venue::Gelsenkirchen, "gelsenkirchen"},
+    {venue::Dortmund, "dortmund"},
 };
 
 }  // namespace balvorin

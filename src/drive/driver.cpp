@@ -45,7 +45,9 @@ std::string canonical(const std::string& address) {
 Driver::Driver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 Driver::~Driver() = default;
 
-bool Driver::pictureReadable(const std::string& fullPath) { return ui::pictureReadable(fullPath); }
+bool Driver::pictureReadable(const std::string& fullPath) {
+    return ui::pictureReadable(fullPath);
+}
 
 bool Driver::ask(const std::string& question) {
     out_ << "ask: " << question << "\n";
@@ -55,7 +57,9 @@ bool Driver::ask(const std::string& question) {
     return yes;
 }
 
-void Driver::warn(const std::string& line) { err_ << line << "\n"; }
+void Driver::warn(const std::string& line) {
+    err_ << line << "\n";
+}
 
 void Driver::fail(const std::string& why) {
     out_ << "FAIL line " << line_ << ": " << why << "\n";

@@ -11,7 +11,9 @@ class BracketScreen : public Screen {
 public:
     BracketScreen(Game& game, std::string name)
         : Screen(game, std::move(name),
-                 {.background = "design:bg-knockout", .stage = colour::KnockoutRed, .title = "BLVR - Mistrovství světa"}) {}
+                 {.background = "design:bg-knockout",
+                  .stage = colour::KnockoutRed,
+                  .title = "BLVR - Mistrovství světa"}) {}
 };
 
 class RoundOf16Screen : public BracketScreen {

@@ -36,8 +36,8 @@ const std::array<CalendarRow, 14> kCalendar = {{
 }};
 
 std::string_view romanNumeral(int n) {
-    static constexpr std::array<std::string_view, 14> kRoman = {"I",   "II", "III", "IV",  "V",   "VI",   "VII",
-                                                                "VIII", "IX", "X",   "XI",  "XII", "XIII", "XIV"};
+    static constexpr std::array<std::string_view, 14> kRoman = {
+        "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII", "XIII", "XIV"};
     return n >= 1 && n <= 14 ? kRoman[static_cast<std::size_t>(n - 1)] : "";
 }
 

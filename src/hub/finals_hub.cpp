@@ -20,7 +20,8 @@ FinalsHub::FinalsHub(Game& game)
                         .playedOf = "zápasů ze ",
                         .playedTotal = "3",
                         .groupHeading = false});
-    constexpr std::array<std::string_view, 4> kDesignGroup = {"Andorra", "Arménie", "Česká republika", "Finsko"};
+    constexpr std::array<std::string_view, 4> kDesignGroup = {"Andorra", "Arménie", "Česká republika",
+                                                              "Finsko"};
     hub::buildGroupTable(*this, tn, pts, kDesignGroup);
 
     Label10.onClick([this] { Label10_Click(); });
@@ -37,7 +38,9 @@ void FinalsHub::Label11_Click() {
 }
 
 // "Všechny tabulky..." does what "Tabulky" does.
-void FinalsHub::Label6_Click() { Label11_Click(); }
+void FinalsHub::Label6_Click() {
+    Label11_Click();
+}
 
 void FinalsHub::Label12_Click() {
     game().get<FinalsResultsScreen>().show();
@@ -45,6 +48,8 @@ void FinalsHub::Label12_Click() {
     game().get<FinalsTablesScreen>().max.setText("1");
 }
 
-void FinalsHub::Label9_Click() { game().askQuit(); }
+void FinalsHub::Label9_Click() {
+    game().askQuit();
+}
 
 }  // namespace balvorin

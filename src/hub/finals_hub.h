@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/design.h"
 #include "app/screen.h"
+#include "app/venues.h"
 #include "hub/hub_layout.h"
 
 namespace balvorin {
@@ -15,11 +17,11 @@ public:
     static constexpr std::string_view kName = "ms";
     explicit FinalsHub(Game& game);
 
-    Label Label6{*this, "Label6", {.caption = "Všechny tabulky...", .at = hub::at::TablesAll, .align = Align::Center, .backdrop = true}};
-    Label Label9{*this, "Label9", {.caption = "Konec hry", .at = hub::at::Button(0), .align = Align::Center, .backdrop = true}};
-    Label Label11{*this, "Label11", {.caption = "Tabulky", .at = hub::at::Button(1), .align = Align::Center, .backdrop = true}};
-    Label Label12{*this, "Label12", {.caption = "Poslední zápasy", .at = hub::at::Button(3), .align = Align::Center, .backdrop = true}};
-    Label Label10{*this, "Label10", {.caption = "Hrací den", .at = hub::at::Button(4), .align = Align::Center, .backdrop = true}};
+    Label Label6{*this, "Label6", design::plate("Všechny tabulky...", hub::at::TablesAll)};
+    Label Label9{*this, "Label9", design::plate("Konec hry", hub::at::Button(0))};
+    Label Label11{*this, "Label11", design::plate("Tabulky", hub::at::Button(1))};
+    Label Label12{*this, "Label12", design::plate("Poslední zápasy", hub::at::Button(3))};
+    Label Label10{*this, "Label10", design::plate("Hrací den", hub::at::Button(4))};
 
     TextField round{*this, "round", "0"};
     TextField htt{*this, "htt", "1"};
@@ -27,14 +29,14 @@ public:
     TextField s1{*this, "s1", "0"};
     TextField s2{*this, "s2", "0"};
 
-    Label xmatches{*this, "xmatches", {.caption = "-1", .at = hub::at::Played, .colour = colour::Yellow, .align = Align::Right}};
-    Label skore{*this, "skore", {.caption = "0-0", .at = hub::at::Skore}};
-    Label score{*this, "score", {.caption = "0", .at = hub::at::Score, .colour = colour::Yellow}};
-    Label home{*this, "home", {.caption = "Finsko", .at = hub::at::Home, .colour = colour::Yellow}};
-    Label away{*this, "away", {.caption = "Česká republika", .at = hub::at::Away, .colour = colour::Yellow}};
-    Label place{*this, "place", {.caption = "Olympijský Stadion (Helsinki)", .at = hub::at::Place, .colour = colour::Yellow}};
-    Label datex{*this, "datex", {.caption = "13. června 2006", .at = hub::at::Date, .colour = colour::Yellow, .align = Align::Center}};
-    Label skupina{*this, "skupina", {.caption = "Tabulka skupiny D", .at = hub::at::GroupHeading, .colour = colour::Yellow}};
+    Label xmatches{*this, "xmatches", design::value("-1", hub::at::Played, Align::Right)};
+    Label skore{*this, "skore", design::caption("0-0", hub::at::Skore)};
+    Label score{*this, "score", design::value("0", hub::at::Score)};
+    Label home{*this, "home", design::value("Finsko", hub::at::Home)};
+    Label away{*this, "away", design::value("Česká republika", hub::at::Away)};
+    Label place{*this, "place", design::value(std::string(venue::Helsinki), hub::at::Place)};
+    Label datex{*this, "datex", design::value("13. června 2006", hub::at::Date, Align::Center)};
+    Label skupina{*this, "skupina", design::value("Tabulka skupiny D", hub::at::GroupHeading)};
     Picture flag1{*this, "flag1", {.picture = "images/fin.blv", .at = hub::at::Flag1}};
     Picture flag2{*this, "flag2", {.picture = "images/cze.blv", .at = hub::at::Flag2}};
 

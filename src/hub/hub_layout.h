@@ -17,8 +17,12 @@ namespace at {
 inline constexpr Rect TablesAll = pixels(18, 80, 150, 20);
 inline constexpr Rect GroupHeading = pixels(20, 152, 240, 16);
 inline constexpr int TableTop = 176, TableStep = 20;
-inline constexpr Rect TeamName(int row) { return pixels(44, TableTop + (row - 1) * TableStep, 170, 16); }
-inline constexpr Rect Points(int row) { return pixels(216, TableTop + (row - 1) * TableStep, 40, 16); }
+inline constexpr Rect TeamName(int row) {
+    return pixels(44, TableTop + (row - 1) * TableStep, 170, 16);
+}
+inline constexpr Rect Points(int row) {
+    return pixels(216, TableTop + (row - 1) * TableStep, 40, 16);
+}
 inline constexpr Rect Home = pixels(20, 354, 190, 16);
 inline constexpr Rect Flag1 = pixels(214, 352, 35, 18);
 inline constexpr Rect Away = pixels(400, 354, 170, 16);
@@ -27,20 +31,22 @@ inline constexpr Rect Place = pixels(20, 410, 290, 16);
 inline constexpr Rect Played = pixels(320, 410, 24, 16);
 inline constexpr Rect Score = pixels(500, 410, 120, 16);
 inline constexpr Rect Skore = pixels(548, 92, 80, 16);
-inline constexpr Rect Button(int column) { return pixels(10 + column * 128, 462, 118, 22); }
+inline constexpr Rect Button(int column) {
+    return pixels(10 + column * 128, 462, 118, 22);
+}
 inline constexpr Rect Date = pixels(266, 465, 118, 16);
 }  // namespace at
 
 struct HubDecor {
-    std::string banner;      // design picture at the top left
-    std::string emblem;      // design picture in the centre
+    std::string banner;  // design picture at the top left
+    std::string emblem;  // design picture in the centre
     Rect emblemAt;
-    std::string boxLine3;    // "Stadion :" or "Kapitán :"
-    std::string boxValue3;   // the stadium, or the captain's name
-    int tableRows;           // 7 or 4
-    std::string playedOf;    // "zápasů z " or "zápasů ze "
-    std::string playedTotal; // "14" or "3"
-    bool groupHeading;       // whether the heading is a design caption
+    std::string boxLine3;     // "Stadion :" or "Kapitán :"
+    std::string boxValue3;    // the stadium, or the captain's name
+    int tableRows;            // 7 or 4
+    std::string playedOf;     // "zápasů z " or "zápasů ze "
+    std::string playedTotal;  // "14" or "3"
+    bool groupHeading;        // whether the heading is a design caption
 };
 
 // The hub's group table: team names and points, one row per position.

@@ -88,7 +88,9 @@ void MainHub::Label11_Click() {
 }
 
 // "Všechny tabulky..." does what "Tabulky" does.
-void MainHub::Label13_Click() { Label11_Click(); }
+void MainHub::Label13_Click() {
+    Label11_Click();
+}
 
 void MainHub::Label12_Click() {
     game().get<ResultsScreen>().show();
@@ -96,7 +98,9 @@ void MainHub::Label12_Click() {
     game().get<TablesScreen>().max.setText("1");
 }
 
-void MainHub::Label9_Click() { game().askQuit(); }
+void MainHub::Label9_Click() {
+    game().askQuit();
+}
 
 // The lights seem to run round the frame: the yellow and the white dashes
 // take turns every tick.

@@ -12,7 +12,8 @@
 namespace balvorin {
 
 void replaceRunningScore(Label& score, const Family<Label>& names, const Family<Label>& points,
-                         std::span<const int> placeBonus, const TextField& scored, const TextField& conceded) {
+                         std::span<const int> placeBonus, const TextField& scored,
+                         const TextField& conceded) {
     for (int k = 1; k <= static_cast<int>(placeBonus.size()); ++k) {
         if (names[k].caption() != kUserTeam) continue;
         score.setNumber(points[k].number() * 1500 + scored.number() * 300 - conceded.number() * 400 +

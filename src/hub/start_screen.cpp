@@ -26,6 +26,8 @@ void StartScreen::Image3_Click() {
     game().get<MainHub>().show();
 }
 
-void StartScreen::Label2_Click() { game().end(); }
+void StartScreen::Label2_Click() {
+    game().end();
+}
 
 }  // namespace balvorin

@@ -15,8 +15,12 @@ public:
     explicit StartScreen(Game& game);
 
     Picture Image3{*this, "Image3", {.picture = "design:start-button", .at = pixels(75, 222, 130, 40)}};
-    Label Label2{*this, "Label2",
-                 {.caption = "x", .at = pixels(256, 0, 20, 26), .colour = colour::Black, .align = Align::Center,
+    Label Label2{*this,
+                 "Label2",
+                 {.caption = "x",
+                  .at = pixels(256, 0, 20, 26),
+                  .colour = colour::Black,
+                  .align = Align::Center,
                   .points = 14.25}};
 
     void Image3_Click();

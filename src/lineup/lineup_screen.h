@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/design.h"
 #include "app/screen.h"
 
 namespace balvorin {
@@ -45,25 +46,15 @@ public:
     Family<Picture> out;  // out1 … out11: starter picks
     Family<Picture> in;   // in1 … in5: bench picks
 
-    Label team1{*this,
-                "team1",
-                {.caption = "Finsko",
-                 .at = homeSide(stage_, pixels(44, 206, 228, 16)),
-                 .colour = colour::Yellow,
-                 .align = Align::Center}};
-    Label team2{*this,
-                "team2",
-                {.caption = "Česká republika",
-                 .at = pixels(44, 404, 228, 16),
-                 .colour = colour::Yellow,
-                 .align = Align::Center}};
+    Label team1{*this, "team1",
+                design::value("Finsko", homeSide(stage_, pixels(44, 206, 228, 16)), Align::Center)};
+    Label team2{*this, "team2", design::value("Česká republika", pixels(44, 404, 228, 16), Align::Center)};
     Picture flag1{*this,
                   "flag1",
                   {.picture = "design:flag-placeholder", .at = homeSide(stage_, pixels(84, 100, 147, 98))}};
     Picture flag2{*this, "flag2", {.picture = "design:flag-placeholder", .at = pixels(84, 298, 147, 98)}};
 
-    Label taktika{
-        *this, "taktika", {.caption = "3 - 5 - 2", .at = pixels(70, 465, 90, 16), .align = Align::Center}};
+    Label taktika{*this, "taktika", design::caption("3 - 5 - 2", pixels(70, 465, 90, 16), Align::Center)};
     // The balance bar: its left end stays put, its width is the balance.
     Shape hodnota{*this,
                   "hodnota",
@@ -94,10 +85,7 @@ public:
     Timer outtimer{*this, "outtimer", 1, false};  // opens the bench
     Timer intimer{*this, "intimer", 1, false};    // swaps the rows
 
-    Label Label10{
-        *this,
-        "Label10",
-        {.caption = "Hrát zápas", .at = pixels(490, 458, 120, 28), .align = Align::Center, .backdrop = true}};
+    Label Label10{*this, "Label10", design::plate("Hrát zápas", pixels(490, 458, 120, 28))};
     Picture Image2{*this, "Image2", {.picture = "design:arrow-left", .at = pixels(50, 463, 18, 18)}};
     Picture Image3{*this, "Image3", {.picture = "design:arrow-right", .at = pixels(162, 463, 18, 18)}};
     Picture Image5{*this, "Image5", {.picture = "design:arrow-left", .at = pixels(250, 463, 18, 18)}};
@@ -123,7 +111,8 @@ protected:
 
     // The kick-off of a new match or the resume, on the line-up screen's
     // match screen; `viewOnly` is the standings flag a new match re-arms.
-    void kickOff(MatchScreen& match, TextField& viewOnly, const std::function<void()>& setVenue, bool homeFactors);
+    void kickOff(MatchScreen& match, TextField& viewOnly, const std::function<void()>& setVenue,
+                 bool homeFactors);
 
 private:
     std::array<Label*, 5> row(int r) const;

@@ -23,25 +23,39 @@ constexpr int kHomeRedCard = 339, kAwayRedCard = 467;
 // and on the qualification screen's away side already from the second.
 double dampingAfter(int goals) {
     switch (goals) {
-        case 3: return 0.8;
-        case 4: return 0.7;
-        case 5: return 0.6;
-        case 6: return 0.5;
-        default: return 1;
+        case 3:
+            return 0.8;
+        case 4:
+            return 0.7;
+        case 5:
+            return 0.6;
+        case 6:
+            return 0.5;
+        default:
+            return 1;
     }
 }
 double qualificationAwayDampingBefore(int goalsSoFar) {
     switch (goalsSoFar) {
-        case 1: return 0.8;
-        case 2: return 0.6;
-        case 3: return 0.5;
-        case 4: return 0.4;
-        default: return 1;
+        case 1:
+            return 0.8;
+        case 2:
+            return 0.6;
+        case 3:
+            return 0.5;
+        case 4:
+            return 0.4;
+        default:
+            return 1;
     }
 }
 
-double floorOf(const TextField& f) { return whole(f.number()); }
-double floorOf(const Label& f) { return whole(f.number()); }
+double floorOf(const TextField& f) {
+    return whole(f.number());
+}
+double floorOf(const Label& f) {
+    return whole(f.number());
+}
 
 }  // namespace
 
@@ -116,7 +130,8 @@ void MatchScreen::maintimer_Timer() {
         for (int n = 1; n <= 8; ++n) {
             random.reseed();
             const Label& possession = n <= 4 ? drzeni1 : drzeni2;
-            z[n].setNumber(whole(possession.number() / 40) + whole(random.next() * sizes[static_cast<std::size_t>(n - 1)]) + 1);
+            z[n].setNumber(whole(possession.number() / 40) +
+                           whole(random.next() * sizes[static_cast<std::size_t>(n - 1)]) + 1);
         }
         for (int n = 1; n <= 8; ++n) {
             const TextField& attack = n <= 4 ? team1us : team2us;

@@ -52,14 +52,17 @@ void MatchScreen::spd_Change() {
 }
 
 void MatchScreen::Label12_Click() {
-    LineupScreen& lineup = stage() == Stage::Qualification ? static_cast<LineupScreen&>(game().get<QualificationLineup>())
-                                                           : game().get<FinalsLineup>();
+    LineupScreen& lineup = stage() == Stage::Qualification
+                               ? static_cast<LineupScreen&>(game().get<QualificationLineup>())
+                               : game().get<FinalsLineup>();
     lineup.show();
     hide();
     maintimer.setOn(false);
     lineup.Label10.setCaption("Pokračovat");
 }
 
-void MatchScreen::Label14_Click() { game().askQuit(); }
+void MatchScreen::Label14_Click() {
+    game().askQuit();
+}
 
 }  // namespace balvorin

@@ -41,11 +41,10 @@ constexpr Rgb kFrameGrey{192, 192, 192};
 
 MatchScreen::MatchScreen(Game& game, std::string name, Stage stage)
     : Screen(game, std::move(name),
-             stage == Stage::Qualification
-                 ? ScreenDesign{.background = "design:bg-qualification"}
-                 : ScreenDesign{.background = "design:bg-finals",
-                                .stage = colour::FinalsBlue,
-                                .title = "BLVR - Mistrovství světa"}),
+             stage == Stage::Qualification ? ScreenDesign{.background = "design:bg-qualification"}
+                                           : ScreenDesign{.background = "design:bg-finals",
+                                                          .stage = colour::FinalsBlue,
+                                                          .title = "BLVR - Mistrovství světa"}),
       stage_(stage) {
     // The slot families skip 10: built in two runs, home then away.
     auto slots = [](auto& family, auto make) {

@@ -8,24 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "app/design.h"
 #include "app/screen.h"
 
 namespace balvorin {
 namespace match {
 
-// The kinds of caption on the match screens: yellow values that change
-// during a match, white static text, headings and buttons on plates in the
-// stage colour, the small column headings over the event slots.
-inline LabelDesign value(std::string text, Rect at, Align align, double points = 8.25) {
-    return {.caption = std::move(text), .at = at, .colour = colour::Yellow, .align = align, .points = points};
-}
-inline LabelDesign caption(std::string text, Rect at, Align align) {
-    return {.caption = std::move(text), .at = at, .align = align};
-}
-inline LabelDesign plate(std::string text, Rect at, bool enabled = true) {
-    return {
-        .caption = std::move(text), .at = at, .align = Align::Center, .enabled = enabled, .backdrop = true};
-}
+using design::caption;
+using design::plate;
+using design::value;
+
+// The small column headings over the event slots, and the quit button.
 inline LabelDesign columnHeading(std::string text, Rect at, Align align) {
     return {.caption = std::move(text), .at = at, .align = align, .points = 6.75, .bold = false};
 }

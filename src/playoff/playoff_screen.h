@@ -8,7 +8,8 @@ namespace balvorin {
 class PlayoffScreen : public Screen {
 public:
     static constexpr std::string_view kName = "baraze";
-    explicit PlayoffScreen(Game& game) : Screen(game, std::string(kName), {.background = "design:bg-qualification"}) {}
+    explicit PlayoffScreen(Game& game)
+        : Screen(game, std::string(kName), {.background = "design:bg-qualification"}) {}
 };
 
 }  // namespace balvorin

@@ -5,7 +5,8 @@
 
 namespace balvorin {
 
-ResultsScreen::ResultsScreen(Game& game) : Screen(game, std::string(kName), {.background = "design:bg-qualification"}) {
+ResultsScreen::ResultsScreen(Game& game)
+    : Screen(game, std::string(kName), {.background = "design:bg-qualification"}) {
     Label13.onClick([this] { Label13_Click(); });
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/design.h"
 #include "app/screen.h"
 
 namespace balvorin {
@@ -20,14 +21,18 @@ public:
     Label& t(char group, int n) const;
     Label& b(char group, int n) const;
 
-    Label datex{*this, "datex",
-                {.caption = "Tabulky po I. kole", .at = pixels(240, 464, 169, 17), .colour = colour::Yellow,
-                 .align = Align::Center, .backdrop = true}};
-    Label Label13{*this, "Label13", {.caption = "Zápasy", .at = pixels(120, 459, 113, 25), .align = Align::Center, .backdrop = true}};
-    Label Label8{*this, "Label8", {.caption = "Hlavní menu", .at = pixels(416, 459, 113, 25), .align = Align::Center, .backdrop = true}};
+    Label datex{*this,
+                "datex",
+                {.caption = "Tabulky po I. kole",
+                 .at = pixels(240, 464, 169, 17),
+                 .colour = colour::Yellow,
+                 .align = Align::Center,
+                 .backdrop = true}};
+    Label Label13{*this, "Label13", design::plate("Zápasy", pixels(120, 459, 113, 25))};
+    Label Label8{*this, "Label8", design::plate("Hlavní menu", pixels(416, 459, 113, 25))};
     TextField Text1{*this, "Text1", "Text1"};  // exchange scratch of the sort
     TextField Text2{*this, "Text2", "Text2"};
-    TextField max{*this, "max", "0"};          // "1": the results are only being looked at again
+    TextField max{*this, "max", "0"};  // "1": the results are only being looked at again
 
     void Label8_Click();
     void Label13_Click();

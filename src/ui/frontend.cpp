@@ -77,7 +77,9 @@ void FrontEnd::closeRequested(Screen& screen) {
     });
 }
 
-Scheduler::Ms FrontEnd::virtualNow() const { return clock_.elapsed() - paused_; }
+Scheduler::Ms FrontEnd::virtualNow() const {
+    return clock_.elapsed() - paused_;
+}
 
 void FrontEnd::wake() {
     guarded([this] { game_->scheduler().advanceTo(virtualNow()); });
@@ -109,7 +111,9 @@ void FrontEnd::sync() {
     if (!repaintTimer_.isActive()) repaintTimer_.start();
 }
 
-bool FrontEnd::pictureReadable(const std::string& fullPath) { return ui::pictureReadable(fullPath); }
+bool FrontEnd::pictureReadable(const std::string& fullPath) {
+    return ui::pictureReadable(fullPath);
+}
 
 // The modal question stops every timer while it is open.
 bool FrontEnd::ask(const std::string& question) {
@@ -123,6 +127,8 @@ bool FrontEnd::ask(const std::string& question) {
     return yes;
 }
 
-void FrontEnd::warn(const std::string& line) { std::cerr << line << "\n"; }
+void FrontEnd::warn(const std::string& line) {
+    std::cerr << line << "\n";
+}
 
 }  // namespace balvorin::ui

@@ -16,9 +16,13 @@
 namespace balvorin::ui {
 namespace {
 
-QColor qcolour(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+QColor qcolour(const Rgb& c) {
+    return QColor(c.r, c.g, c.b);
+}
 
-int pixelsOf(int twips) { return twips / kTwipsPerPixel; }
+int pixelsOf(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 // Tahoma where Wine's copy is installed, a bold sans otherwise. Only the
 // regular face is loaded: Qt emboldens it crisply at 8 points, where Wine's
@@ -133,7 +137,7 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
                     const auto* label = static_cast<const Label*>(f);
                     const LabelDesign& d = label->design();
                     int flags = Qt::TextWordWrap;
-                    flags |= d.align == Align::Center ? Qt::AlignHCenter
+                    flags |= d.align == Align::Center  ? Qt::AlignHCenter
                              : d.align == Align::Right ? Qt::AlignRight
                                                        : Qt::AlignLeft;
                     if (d.backdrop) {

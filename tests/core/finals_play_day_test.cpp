@@ -49,7 +49,8 @@ TEST_F(FinalsDay, ReplacesTheScoreOnLaterGroupDaysOnly) {
         int position, points, scored, conceded;
         const char* score;
     };
-    const Case cases[] = {{2, 3, 2, 1, "4700"}, {4, 0, 0, 3, "-11700"}, {1, 6, 4, 1, "12300"}, {3, 1, 1, 4, "-5300"}};
+    const Case cases[] = {
+        {2, 3, 2, 1, "4700"}, {4, 0, 0, 3, "-11700"}, {1, 6, 4, 1, "12300"}, {3, 1, 1, 4, "-5300"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
         test::TestGame g(finalsFolder());

@@ -87,8 +87,8 @@ TEST_F(Kickoff, BuildsBothSidesAwayAndAppliesTheHomeFactors) {
     r.taktika.setCaption("5 - 4 - 1");  // the formation changes nothing
     kickOff();
     EXPECT_EQ(r.totalform.text(), "3");
-    EXPECT_EQ(r.t_us.text(), "244");            // 22 + 187 + 35
-    EXPECT_EQ(r.t_os.text(), "180");            // -20 + 165 + 35
+    EXPECT_EQ(r.t_us.text(), "244");              // 22 + 187 + 35
+    EXPECT_EQ(r.t_os.text(), "180");              // -20 + 165 + 35
     EXPECT_EQ(match().team1us.text(), "215.25");  // (25 + 20 + 160) × 1.05
     EXPECT_EQ(match().team1os.text(), "167");     // 25 + 20 + 122
     EXPECT_EQ(match().team2us.text(), "229.71");  // (244 + 3) × 0.93

@@ -10,7 +10,9 @@ namespace balvorin {
 namespace {
 
 // A draw that makes Int(draw × n) equal `value`.
-double drawFor(int value, int n) { return (value + 0.5) / n; }
+double drawFor(int value, int n) {
+    return (value + 0.5) / n;
+}
 
 struct Clock : ::testing::Test {
     QualificationMatch& m() { return t.game.get<QualificationMatch>(); }
@@ -18,9 +20,7 @@ struct Clock : ::testing::Test {
     Random& random() { return t.game.random(); }
     // Possession to the home side, then chance draws giving the sums; no
     // event slot draws; no red card.
-    std::vector<double> quietMinute() {
-        return {0.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5};
-    }
+    std::vector<double> quietMinute() { return {0.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5}; }
     test::TestGame t;
 };
 
@@ -29,9 +29,9 @@ TEST_F(Clock, ATickDrawsInAFixedOrderAndRecordsTheHomeGoalFirst) {
     // Rolls 1 and 1 (home wins), chance draws of 25 and 24 (all at the top:
     // sums far above 91 for both sides), then the home goal's code and
     // digit, the away goal's, and the red-card draw.
-    random().feed({0.0, 0.0, drawFor(25, 26), drawFor(24, 25), drawFor(25, 26), drawFor(24, 25), drawFor(24, 25),
-                   drawFor(23, 24), drawFor(24, 25), drawFor(23, 24), drawFor(12, 24), drawFor(5, 10),
-                   drawFor(0, 24), drawFor(1, 10), drawFor(7, 2000)});
+    random().feed({0.0, 0.0, drawFor(25, 26), drawFor(24, 25), drawFor(25, 26), drawFor(24, 25),
+                   drawFor(24, 25), drawFor(23, 24), drawFor(24, 25), drawFor(23, 24), drawFor(12, 24),
+                   drawFor(5, 10), drawFor(0, 24), drawFor(1, 10), drawFor(7, 2000)});
     const auto reseeds = random().reseeds(), draws = random().draws();
     match.maintimer.setOn(true);
     match.maintimer_Timer();
@@ -76,8 +76,8 @@ TEST_F(Clock, AChanceSumOf91IsAGoalAnd90IsNot) {
         auto& match = g.game.get<QualificationMatch>();
         match.team1us.setText("1470");
         match.team2os.setText("350");
-        g.game.random().feed({0.0, 0.0, drawFor(5, 26), drawFor(5, 25), drawFor(4, 26), drawFor(last, 25), 0, 0, 0, 0,
-                              0.5, 0.5, 0.5});
+        g.game.random().feed({0.0, 0.0, drawFor(5, 26), drawFor(5, 25), drawFor(4, 26), drawFor(last, 25), 0,
+                              0, 0, 0, 0.5, 0.5, 0.5});
         match.maintimer_Timer();
         EXPECT_EQ(match.sk1.text(), last == 5 ? "91" : "90");
         EXPECT_EQ(match.score1.caption(), last == 5 ? "1" : "0");
@@ -93,11 +93,9 @@ TEST_F(Clock, DampsTheScoringSidesAttack) {
     const Case cases[] = {
         {false, true, 3, "700", "489"},  // the home side's fourth goal: × 0.7, floored
         {false, true, 1, "700", "700"},  // second goal: none
-        {false, true, 2, "232.5", "186"},
-        {false, true, 6, "700", "700"},  // seventh: none
+        {false, true, 2, "232.5", "186"}, {false, true, 6, "700", "700"},  // seventh: none
         {false, false, 1, "200", "160"},  // qualification away side: by the score before, × 0.8
-        {false, false, 4, "200", "80"},
-        {false, false, 5, "200", "200"},
+        {false, false, 4, "200", "80"},   {false, false, 5, "200", "200"},
         {true, false, 2, "200", "160"},  // finals away side as the home side
         {true, false, 1, "200", "200"},
     };
@@ -205,7 +203,8 @@ TEST_F(Clock, AnEventInMinute90RunsOneMoreSilentTick) {
 
 TEST_F(Clock, NamesEveryCodeFromItsSidesEleven) {
     // Codes "1" … "25" and the line-up position each names.
-    const int positions[26] = {0, 1, 2, 3, 4, 5, 5, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 11, 10, 11};
+    const int positions[26] = {0, 1, 2, 3, 4, 5,  5,  6,  6,  7,  7,  7,  8,
+                               8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 11, 10, 11};
     auto& names = t.game.get<NameStore>();
     for (int p = 1; p <= 11; ++p) {
         names.Text[p].setText("Náš " + std::to_string(p));
@@ -223,7 +222,8 @@ TEST_F(Clock, NamesEveryCodeFromItsSidesEleven) {
             match.othertimer.setOn(true);
             t.game.scheduler().runSteps();
             const std::string p = std::to_string(positions[code]);
-            EXPECT_EQ(match.textname[2].caption(), (userAtHome ? "Náš " : "Jejich ") + p + (code == 5 ? " (pen.)" : ""));
+            EXPECT_EQ(match.textname[2].caption(),
+                      (userAtHome ? "Náš " : "Jejich ") + p + (code == 5 ? " (pen.)" : ""));
             EXPECT_EQ(match.textname[13].caption(), (userAtHome ? "Jejich " : "Náš ") + p + " (pen.)");
             EXPECT_TRUE(match.maintimer.on());
             EXPECT_FALSE(match.othertimer.on());

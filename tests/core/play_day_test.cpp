@@ -23,15 +23,16 @@ std::string makeFolder(const std::string& name, int lines) {
     std::ofstream squad(dir + "/data/roster.blv");
     for (int i = 1; i <= lines; ++i) {
         const int field = (i - 1) % 4;  // name, attack, defence, position
-        squad << (field == 0 ? "Hr\xE1\xE8 " + std::to_string(i / 4 + 1) : field == 3 ? std::string("CM") : "10") << "\r\n";
+        squad << (field == 0   ? "Hr\xE1\xE8 " + std::to_string(i / 4 + 1)
+                  : field == 3 ? std::string("CM")
+                               : "10")
+              << "\r\n";
     }
     return dir;
 }
 
 struct PlayDay : ::testing::Test {
-    PlayDay() : t(makeFolder("squad", 64)) {
-        t.game.get<MainHub>().show();
-    }
+    PlayDay() : t(makeFolder("squad", 64)) { t.game.get<MainHub>().show(); }
     MainHub& hub() { return t.game.get<MainHub>(); }
     QualificationLineup& rosters() { return t.game.get<QualificationLineup>(); }
     test::TestGame t;
@@ -42,7 +43,8 @@ TEST_F(PlayDay, ReplacesTheRunningScoreFromTheTable) {
         int position, points, scored, conceded;
         const char* score;
     };
-    const Case cases[] = {{2, 7, 5, 3, "11300"}, {7, 0, 0, 6, "-14900"}, {1, 10, 8, 2, "19100"}, {4, 4, 3, 5, "3400"}};
+    const Case cases[] = {
+        {2, 7, 5, 3, "11300"}, {7, 0, 0, 6, "-14900"}, {1, 10, 8, 2, "19100"}, {4, 4, 3, 5, "3400"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
         test::TestGame game(makeFolder("score", 64));
@@ -215,7 +217,7 @@ TEST(TablesReturn, ClosesAMatchdayOnceAndAdvancesTheRoundOnlyForNewResults) {
     auto& tables = t.game.get<TablesScreen>();
     auto& results = t.game.get<ResultsScreen>();
     tables.show();
-    hub.htt.setText("0");   // a play day
+    hub.htt.setText("0");      // a play day
     results.htt.setText("0");  // the matchday's results written
     tables.b('a', 1).setCaption("3");
     t.game.click(tables.Label8);

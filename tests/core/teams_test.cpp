@@ -1,8 +1,8 @@
+#include "app/teams.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "app/teams.h"
 
 namespace balvorin {
 namespace {
