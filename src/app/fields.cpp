@@ -197,9 +197,6 @@ bool Picture::setProperty(std::string_view prop, std::string_view value) {
 Shape::Shape(Screen& screen, std::string name, ShapeDesign design)
     : Field(screen, std::move(name), FieldKind::Shape, design.at, design.visible, true), design_(design) {}
 
-std::optional<std::string> Shape::property(std::string_view prop) const {
-    return Field::property(prop);
-}
 
 bool Shape::setProperty(std::string_view prop, std::string_view value) {
     if (prop == "width") {

@@ -188,7 +188,6 @@ public:
     int width() const { return at_.width; }
     void setWidth(int twips) { at_.width = twips; }
 
-    std::optional<std::string> property(std::string_view prop) const override;
     bool setProperty(std::string_view prop, std::string_view value) override;
 
 private:

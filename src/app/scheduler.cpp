@@ -34,13 +34,9 @@ void Scheduler::runSteps() {
 
 void Scheduler::advanceTo(Ms t) {
     now_ = std::max(now_, t);
-    std::vector<Timer*> done;
-    // Each timer due by now ticks once; one armed or re-armed meanwhile is
-    // due later and waits for the next call.
-    while (Timer* timer = earliest(false, now_, done)) {
-        done.push_back(timer);
-        fire(timer);
-    }
+    // Each timer due by now ticks once: a tick arms its timer an interval
+    // later, so it, like one armed meanwhile, waits for the next call.
+    while (Timer* timer = earliest(false, now_, {})) fire(timer);
 }
 
 std::optional<Scheduler::Ms> Scheduler::nextDue() const {
