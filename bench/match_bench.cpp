@@ -5,8 +5,10 @@
 #include <QApplication>
 
 #include "app/game.h"
-#include "lineup/lineup_screen.h"
-#include "match/match_screen.h"
+#include "lineup/lineup.h"
+#include "match/match.h"
+#include "screens/lineup.h"
+#include "screens/match.h"
 #include "ui/frontend.h"
 #include "ui/screen_window.h"
 
@@ -29,9 +31,9 @@ void MatchMinute(benchmark::State& state) {
     match.team2us.setText("230");
     match.team2os.setText("220");
     for (auto _ : state) {
-        match.maintimer_Timer();
+        ::balvorin::match::playMinute(match);
         game.scheduler().runSteps();  // the naming step after an event
-        if (match.minuta.number() >= 90) match.resetForNewMatch();
+        if (match.minuta.number() >= 90) ::balvorin::lineup::resetForNewMatch(match);
     }
 }
 BENCHMARK(MatchMinute);

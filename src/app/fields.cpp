@@ -59,6 +59,11 @@ Field::Field(Screen& screen, std::string name, FieldKind kind, Rect at, bool vis
     screen_.add(this);
 }
 
+void Field::traceEvent(std::string_view event) const {
+    const Game& game = screen_.game();
+    if (game.tracing()) game.trace("> " + qualifiedName() + std::string(event));
+}
+
 std::string Field::qualifiedName() const {
     return screen_.name() + "." + name_;
 }
@@ -117,6 +122,26 @@ bool Label::setProperty(std::string_view prop, std::string_view value) {
     return Field::setProperty(prop, value);
 }
 
+// ---- Frame ----
+
+Frame::Frame(Screen& screen, std::string name, FrameDesign design)
+    : Field(screen, std::move(name), FieldKind::Frame, design.at, design.visible, true),
+      design_(std::move(design)),
+      caption_(design_.caption) {}
+
+std::optional<std::string> Frame::property(std::string_view prop) const {
+    if (prop == "caption" || prop == "text") return caption_;
+    return Field::property(prop);
+}
+
+bool Frame::setProperty(std::string_view prop, std::string_view value) {
+    if (prop == "caption" || prop == "text") {
+        caption_ = std::string(value);
+        return true;
+    }
+    return Field::setProperty(prop, value);
+}
+
 // ---- TextField ----
 
 TextField::TextField(Screen& screen, std::string name, std::string text)
@@ -125,7 +150,9 @@ TextField::TextField(Screen& screen, std::string name, std::string text)
 void TextField::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    if (onChange_) onChange_();
+    if (!onChange_) return;
+    traceEvent("_Change");
+    onChange_();
 }
 
 double TextField::number() const {
@@ -196,7 +223,6 @@ bool Picture::setProperty(std::string_view prop, std::string_view value) {
 
 Shape::Shape(Screen& screen, std::string name, ShapeDesign design)
     : Field(screen, std::move(name), FieldKind::Shape, design.at, design.visible, true), design_(design) {}
-
 
 bool Shape::setProperty(std::string_view prop, std::string_view value) {
     if (prop == "width") {

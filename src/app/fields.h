@@ -68,7 +68,10 @@ public:
 
     bool isButton() const { return static_cast<bool>(onClick_); }
     void onClick(std::function<void()> handler) { onClick_ = std::move(handler); }
-    void click() const { onClick_(); }
+    void click() const {
+        traceEvent("_Click");
+        onClick_();
+    }
 
     // Generic access by property name, for the test driver; nullopt or
     // false when this kind has no such property.
@@ -76,6 +79,9 @@ public:
     virtual bool setProperty(std::string_view prop, std::string_view value);
 
 protected:
+    // One line of the replay trace for a handler of this field: "> match.Label13_Click".
+    void traceEvent(std::string_view event) const;
+
     Rect at_;
 
 private:
@@ -210,6 +216,29 @@ private:
     LineDesign design_;
 };
 
+struct FrameDesign {
+    std::string caption{};  // written into the top edge, as a group box's title
+    Rect at{};
+    Rgb colour = colour::White;
+    bool visible = true;
+};
+
+// A frame round a group of fields, with a caption in its top edge.
+class Frame : public Field {
+public:
+    Frame(Screen& screen, std::string name, FrameDesign design);
+    const FrameDesign& design() const { return design_; }
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption) { caption_ = std::move(caption); }
+
+    std::optional<std::string> property(std::string_view prop) const override;
+    bool setProperty(std::string_view prop, std::string_view value) override;
+
+private:
+    FrameDesign design_;
+    std::string caption_;
+};
+
 // A timer: interval in milliseconds and an on flag. One of 1 ms that is off
 // at design is a one-shot step: its handler turns it off again.
 class Timer : public Field {
@@ -221,6 +250,7 @@ public:
     int interval() const { return interval_; }
     void setInterval(int ms);
     bool isStep() const { return step_; }
+    bool hasHandler() const { return static_cast<bool>(onTick_); }
     void onTick(std::function<void()> handler) { onTick_ = std::move(handler); }
 
     std::optional<std::string> property(std::string_view prop) const override;
@@ -229,6 +259,11 @@ public:
 private:
     friend class Scheduler;
     void arm();
+    void tick() {
+        if (!onTick_) return;
+        traceEvent("_Timer");
+        onTick_();
+    }
 
     Scheduler& scheduler_;
     int interval_;

@@ -19,6 +19,7 @@ Screen* Game::screen(std::string_view name) {
         // itself is not built twice.
         auto& slot = screens_[std::string(name)];
         slot = entry.make(*this);
+        bindHandlers(*slot);
         return slot.get();
     }
     return nullptr;
@@ -27,6 +28,15 @@ Screen* Game::screen(std::string_view name) {
 Screen* Game::existing(std::string_view name) const {
     auto it = screens_.find(name);
     return it == screens_.end() ? nullptr : it->second.get();
+}
+
+void Game::setTrace(std::function<void(const std::string&)> sink) {
+    trace_ = std::move(sink);
+    if (!trace_) {
+        random_.setTrace(nullptr);
+        return;
+    }
+    random_.setTrace(trace_);
 }
 
 std::string Game::path(std::string_view relative) const {

@@ -33,8 +33,12 @@ struct ScreenEntry {
     std::function<std::unique_ptr<Screen>(Game&)> make;
 };
 
-// Every screen of the game, by name; defined where all subsystems meet.
+// Every screen of the game, by name; defined with the screens.
 const std::vector<ScreenEntry>& screenCatalog();
+
+// Binds every event of a new screen's fields (click, change, tick) to its
+// handler; defined by the wiring, the one place where all subsystems meet.
+void bindHandlers(Screen& screen);
 
 inline constexpr std::string_view kQuitQuestion =
     "Opravdu chcete ukončit rozehranou hru (skóre nebude uloženo) ?";
@@ -58,6 +62,14 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     Random& random() { return random_; }
     Host& host() { return host_; }
+
+    // The trace of a replay: one line per handler entered ("> match.kolo_Change"),
+    // per reseed and per draw. Off when no sink is set.
+    void setTrace(std::function<void(const std::string&)> sink);
+    bool tracing() const { return static_cast<bool>(trace_); }
+    void trace(std::string_view line) const {
+        if (trace_) trace_(std::string(line));
+    }
 
     // A path under the game folder ("data/roster.blv").
     std::string path(std::string_view relative) const;
@@ -85,6 +97,7 @@ private:
     Random random_;
     std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
     std::vector<Screen*> shownOrder_;
+    std::function<void(const std::string&)> trace_;
 };
 
 }  // namespace balvorin

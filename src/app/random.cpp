@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "app/decimal.h"
+
 namespace balvorin {
 namespace {
 
@@ -20,17 +22,21 @@ Random::Random(std::uint64_t seed, Clock clock) : state_(seed), clock_(std::move
 
 double Random::next() {
     ++draws_;
+    double drawn;
     if (!fed_.empty()) {
-        const double fed = fed_.front();
+        drawn = fed_.front();
         fed_.pop_front();
-        return fed;
+    } else {
+        state_ += 0x9E3779B97F4A7C15ull;
+        drawn = static_cast<double>(mix(state_) >> 11) * 0x1.0p-53;
     }
-    state_ += 0x9E3779B97F4A7C15ull;
-    return static_cast<double>(mix(state_) >> 11) * 0x1.0p-53;
+    if (trace_) trace_("draw " + toText(drawn));
+    return drawn;
 }
 
 void Random::reseed() {
     ++reseeds_;
+    if (trace_) trace_("reseed");
     state_ = mix(state_ ^ mix(std::bit_cast<std::uint64_t>(clock_())));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace balvorin {
@@ -23,6 +24,8 @@ public:
 
     void setSeed(std::uint64_t seed) { state_ = seed; }
     void setClock(Clock clock) { clock_ = std::move(clock); }
+    // Where reseeds ("reseed") and draws ("draw 0.25") are reported, for a replay's trace.
+    void setTrace(std::function<void(const std::string&)> sink) { trace_ = std::move(sink); }
 
     // For tests that follow a handler draw by draw: the given numbers are
     // drawn first, in order; reseeds and draws are counted.
@@ -34,6 +37,7 @@ private:
     std::uint64_t state_;
     Clock clock_;
     std::deque<double> fed_;
+    std::function<void(const std::string&)> trace_;
     std::uint64_t draws_ = 0;
     std::uint64_t reseeds_ = 0;
 };

@@ -20,7 +20,7 @@ Timer* Scheduler::earliest(bool stepsOnly, Ms limit, const std::vector<Timer*>& 
 
 void Scheduler::fire(Timer* timer) {
     timer->arm();  // the next tick comes one interval after this one
-    if (timer->onTick_) timer->onTick_();
+    timer->tick();
 }
 
 void Scheduler::runSteps() {

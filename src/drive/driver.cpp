@@ -185,6 +185,12 @@ void Driver::command(const std::string& raw) {
     } else if (verb == "shown") {
         for (Screen* s : game().shownOrder())
             if (s->shown()) out_ << s->name() << "\n";
+    } else if (verb == "trace") {
+        if (rest != "on" && rest != "off") fail("trace on or off");
+        if (rest == "on")
+            game().setTrace([this](const std::string& traced) { out_ << traced << "\n"; });
+        else
+            game().setTrace(nullptr);
     } else if (verb == "answer") {
         if (rest != "yes" && rest != "no") fail("answer yes or no");
         answers_.push_back(rest == "yes");
@@ -199,6 +205,7 @@ int Driver::run(std::istream& script) {
         while (std::getline(script, raw)) {
             ++line_;
             command(raw);
+            out_.flush();  // a program playing through a pipe reads each answer at once
         }
         game();  // an empty script still starts the game
     } catch (const Stop& stop) {

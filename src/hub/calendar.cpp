@@ -6,11 +6,12 @@
 #include "app/game.h"
 #include "app/teams.h"
 #include "app/venues.h"
-#include "hub/main_hub.h"
-#include "standings/results_screen.h"
-#include "standings/tables_screen.h"
+#include "hub/hub.h"
+#include "screens/main_hub.h"
+#include "screens/results.h"
+#include "screens/tables.h"
 
-namespace balvorin {
+namespace balvorin::hub {
 
 namespace {
 constexpr std::string_view kLetna = "Letná (Praha)";
@@ -41,7 +42,8 @@ std::string_view romanNumeral(int n) {
     return n >= 1 && n <= 14 ? kRoman[static_cast<std::size_t>(n - 1)] : "";
 }
 
-void calendarStep(MainHub& hub) {
+void calendarStep(Game& game) {
+    MainHub& hub = game.get<MainHub>();
     const double round = hub.round.number();
     if (round != whole(round) || round < 2 || round > 14) return;
     const int r = static_cast<int>(round);
@@ -54,9 +56,8 @@ void calendarStep(MainHub& hub) {
     hub.flag1.load(*flagByCode(row.home));
     hub.flag2.load(*flagByCode(row.away));
     hub.date.setCaption(std::string(row.date));
-    Game& game = hub.game();
     game.get<TablesScreen>().datex.setCaption("Tabulky po " + roman + ". kole");
     game.get<ResultsScreen>().date.setCaption(roman + ". kolo - " + std::string(row.date));
 }
 
-}  // namespace balvorin
+}  // namespace balvorin::hub

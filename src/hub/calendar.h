@@ -5,9 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace balvorin {
-
-class MainHub;
+namespace balvorin::hub {
 
 struct CalendarRow {
     std::string_view home;
@@ -22,8 +20,4 @@ extern const std::array<CalendarRow, 14> kCalendar;
 // "I" … "XIV".
 std::string_view romanNumeral(int n);
 
-// The change handler of main.round: puts row R on the hub and the headers
-// of the standings and results screens.
-void calendarStep(MainHub& hub);
-
-}  // namespace balvorin
+}  // namespace balvorin::hub

@@ -3,19 +3,21 @@
 #include <array>
 #include <string>
 
+#include "app/captions.h"
 #include "app/decimal.h"
 #include "app/game.h"
+#include "app/knockout.h"
 #include "app/teams.h"
-#include "finals/bracket_screens.h"
-#include "hub/finals_hub.h"
+#include "hub/hub.h"
 #include "hub/match_day.h"
-#include "lineup/lineup_screen.h"
-#include "match/match_screen.h"
+#include "screens/brackets.h"
+#include "screens/finals_hub.h"
+#include "screens/lineup.h"
+#include "screens/match.h"
 
-namespace balvorin {
+namespace balvorin::hub {
 namespace {
 
-constexpr std::string_view kKnockout = "Vyřazovací část";
 // Bonus of the user's team's position 1 … 4 in its finals group.
 constexpr std::array<int, 4> kPlaceBonus = {2500, 0, -5500, -10500};
 
@@ -33,43 +35,42 @@ void setSide(FinalsLineup& lineup, const std::string& team, TextField& quality) 
 
 }  // namespace
 
-void FinalsHub::Label10_Click() {
-    Game& g = game();
+void finalsPlayDay(Game& g) {
+    FinalsHub& hub = g.get<FinalsHub>();
     // Once the user's team is out, the hub only leads to the bracket of the
     // stage under way.
-    if (home.caption() == kNoTeam && Label10.caption() == kKnockout) {
-        hide();
-        if (g.get<RoundOf16Screen>().kolo.number() <= 3)
-            g.get<RoundOf16Screen>().show();
-        else
-            g.get<SemiFinalsScreen>().show();
+    if (hub.home.caption() == kNoTeam && hub.Label10.caption() == caption::KnockoutStage) {
+        hub.hide();
+        const double stage = g.get<RoundOf16Screen>().kolo.number();
+        g.screen(bracketScreenFor(stage))->show();
         return;
     }
-    const bool firstDay = xmatches.number() == 0;
-    const bool noMatch = place.caption() == kNoTeam;
-    const bool knockout = Label10.caption() == kKnockout;
-    if (!firstDay && !noMatch && !knockout) replaceRunningScore(score, tn, pts, kPlaceBonus, s1, s2);
-    htt.setText("0");
+    const bool firstDay = hub.xmatches.number() == 0;
+    const bool noMatch = hub.place.caption() == kNoTeam;
+    const bool knockout = hub.Label10.caption() == caption::KnockoutStage;
+    if (!firstDay && !noMatch && !knockout)
+        replaceRunningScore(hub.score, hub.tn, hub.pts, kPlaceBonus, hub.s1, hub.s2);
+    hub.htt.setText("0");
     auto& lineup = g.get<FinalsLineup>();
     lineup.changes.setText("3");
     g.get<FinalsMatch>().poradi.setText("10");
-    if (auto flag = flagByStem(away.caption())) lineup.flag2.load(*flag);
-    if (auto flag = flagByStem(home.caption())) lineup.flag1.load(*flag);
-    lineup.team1.setCaption(home.caption());
-    lineup.team2.setCaption(away.caption());
-    pokracovani.advance();
+    if (auto flag = flagByStem(hub.away.caption())) lineup.flag2.load(*flag);
+    if (auto flag = flagByStem(hub.home.caption())) lineup.flag1.load(*flag);
+    lineup.team1.setCaption(hub.home.caption());
+    lineup.team2.setCaption(hub.away.caption());
+    hub.pokracovani.advance();
 }
 
-void FinalsHub::pokracovani_Change() {
-    Game& g = game();
+void loadFinalsMatchDay(Game& g) {
+    FinalsHub& hub = g.get<FinalsHub>();
     auto& lineup = g.get<FinalsLineup>();
     loadSquad(lineup);
     drawForm(lineup, g.random());
-    setSide(lineup, home.caption(), lineup.htq);
-    setSide(lineup, away.caption(), lineup.atq);
+    setSide(lineup, hub.home.caption(), lineup.htq);
+    setSide(lineup, hub.away.caption(), lineup.atq);
     drawRandomForm(lineup, g.random());
     lineup.show();
-    hide();
+    hub.hide();
 }
 
-}  // namespace balvorin
+}  // namespace balvorin::hub

@@ -7,9 +7,9 @@
 #include "app/random.h"
 #include "app/teams.h"
 #include "app/textfile.h"
-#include "lineup/lineup_screen.h"
+#include "screens/lineup.h"
 
-namespace balvorin {
+namespace balvorin::hub {
 
 void replaceRunningScore(Label& score, const Family<Label>& names, const Family<Label>& points,
                          std::span<const int> placeBonus, const TextField& scored,
@@ -47,4 +47,4 @@ void drawRandomForm(LineupScreen& lineup, Random& random) {
     lineup.randform.setNumber(whole(random.next() * 55) + 1);
 }
 
-}  // namespace balvorin
+}  // namespace balvorin::hub

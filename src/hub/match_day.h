@@ -8,9 +8,11 @@
 #include "app/screen.h"
 
 namespace balvorin {
-
 class LineupScreen;
 class Random;
+}  // namespace balvorin
+
+namespace balvorin::hub {
 
 // Replaces the running score: points × 1500 + goals scored × 300 − goals
 // conceded × 400 + the bonus of the user's position in the hub's table.
@@ -29,4 +31,4 @@ void drawForm(LineupScreen& lineup, Random& random);
 // The opponent's form for the match, 1 to 55.
 void drawRandomForm(LineupScreen& lineup, Random& random);
 
-}  // namespace balvorin
+}  // namespace balvorin::hub

@@ -4,16 +4,18 @@
 #include <array>
 #include <string>
 
+#include "app/captions.h"
 #include "app/decimal.h"
 #include "app/game.h"
 #include "app/teams.h"
-#include "hub/main_hub.h"
+#include "hub/hub.h"
 #include "hub/match_day.h"
-#include "lineup/lineup_screen.h"
-#include "match/match_screen.h"
-#include "standings/tables_screen.h"
+#include "screens/lineup.h"
+#include "screens/main_hub.h"
+#include "screens/match.h"
+#include "screens/tables.h"
 
-namespace balvorin {
+namespace balvorin::hub {
 namespace {
 
 // Bonus of the user's team's position 1 … 7 in the hub's group table.
@@ -25,53 +27,53 @@ bool isQualificationOpponent(std::string_view team) {
 
 }  // namespace
 
-void MainHub::Label10_Click() {
-    Game& g = game();
+void qualificationPlayDay(Game& g) {
+    MainHub& hub = g.get<MainHub>();
     // The score follows from the group table and the goals as they stand;
     // not on the first day, nor on a day without a match.
-    const bool firstDay = matches.number() == 0;
-    const bool noMatch = place.caption() == kNoTeam;
-    if (!firstDay && !noMatch) replaceRunningScore(score, tn, pts, kPlaceBonus, s1, s2);
-    htt.setText("0");
+    const bool firstDay = hub.matches.number() == 0;
+    const bool noMatch = hub.place.caption() == kNoTeam;
+    if (!firstDay && !noMatch) replaceRunningScore(hub.score, hub.tn, hub.pts, kPlaceBonus, hub.s1, hub.s2);
+    hub.htt.setText("0");
     auto& rosters = g.get<QualificationLineup>();
     auto& match = g.get<QualificationMatch>();
     rosters.changes.setText("3");
     match.poradi.setText("10");
 
-    if (home.caption() != kNoTeam) {
-        const bool atHome = home.caption() == kUserTeam;
-        const std::string opponent = atHome ? away.caption() : home.caption();
+    if (hub.home.caption() != kNoTeam) {
+        const bool atHome = hub.home.caption() == kUserTeam;
+        const std::string opponent = atHome ? hub.away.caption() : hub.home.caption();
         (atHome ? rosters.flag1 : rosters.flag2).load(*flagByStem(kUserTeam));
         if (isQualificationOpponent(opponent)) {
             (atHome ? rosters.flag2 : rosters.flag1).load(*flagByStem(opponent));
-            rosters.team1.setCaption(home.caption());
-            rosters.team2.setCaption(away.caption());
+            rosters.team1.setCaption(hub.home.caption());
+            rosters.team2.setCaption(hub.away.caption());
             loadSquad(rosters);
             drawForm(rosters, g.random());
-            if (home.caption() == kUserTeam) {
+            if (hub.home.caption() == kUserTeam) {
                 rosters.htq.setText("90");
-            } else if (const QualificationRow* row = qualificationStrength(home.caption())) {
+            } else if (const QualificationRow* row = qualificationStrength(hub.home.caption())) {
                 rosters.htq.setNumber(row->home.quality);
                 rosters.s_us.setNumber(row->home.attack);
                 rosters.s_os.setNumber(row->home.defence);
             }
-            if (away.caption() == kUserTeam) {
+            if (hub.away.caption() == kUserTeam) {
                 rosters.atq.setText("70");
-            } else if (const QualificationRow* row = qualificationStrength(away.caption())) {
+            } else if (const QualificationRow* row = qualificationStrength(hub.away.caption())) {
                 rosters.atq.setNumber(row->away.quality);
                 rosters.s_us.setNumber(row->away.attack);
                 rosters.s_os.setNumber(row->away.defence);
             }
             drawRandomForm(rosters, g.random());
             rosters.show();
-            hide();
+            hub.hide();
             return;
         }
     }
 
     // A day without a match of the user's team runs at once.
-    hide();
-    if (Label10.caption() == "Hrací den") {
+    hub.hide();
+    if (hub.Label10.caption() == caption::PlayDay) {
         g.get<TablesScreen>().max.setText("0");
         match.kolo.advance();
     } else {
@@ -79,4 +81,4 @@ void MainHub::Label10_Click() {
     }
 }
 
-}  // namespace balvorin
+}  // namespace balvorin::hub

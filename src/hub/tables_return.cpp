@@ -3,15 +3,17 @@
 // the last one, the group.
 #include <string>
 
+#include "app/captions.h"
 #include "app/game.h"
 #include "app/teams.h"
-#include "hub/main_hub.h"
-#include "match/match_screen.h"
-#include "playoff/playoff_screen.h"
-#include "standings/results_screen.h"
-#include "standings/tables_screen.h"
+#include "hub/hub.h"
+#include "screens/main_hub.h"
+#include "screens/match.h"
+#include "screens/playoff.h"
+#include "screens/results.h"
+#include "screens/tables.h"
 
-namespace balvorin {
+namespace balvorin::hub {
 namespace {
 
 constexpr std::string_view kPlayoffDate = "28. listopadu 2005";
@@ -23,7 +25,7 @@ constexpr std::string_view kLastMatchdayHome = "Arménie";
 // leg when the team came second, the no-fixture marker otherwise.
 void endOfGroup(MainHub& hub, const TablesScreen& tables) {
     hub.matches.setCaption("14");
-    hub.Label10.setCaption("Baráže a postupy");
+    hub.Label10.setCaption(std::string(caption::Playoff));
     if (tables.t('a', 2).caption() == kUserTeam) {
         hub.home.setCaption(std::string(kUserTeam));
         hub.away.setCaption(tables.t('h', 2).caption());
@@ -47,23 +49,24 @@ void endOfGroup(MainHub& hub, const TablesScreen& tables) {
 
 }  // namespace
 
-void TablesScreen::Label13_Click() {
-    hide();
-    game().get<ResultsScreen>().show();
-    max.setText("1");
+void backToResults(Game& game) {
+    TablesScreen& tables = game.get<TablesScreen>();
+    tables.hide();
+    game.get<ResultsScreen>().show();
+    tables.max.setText("1");
 }
 
-void TablesScreen::Label8_Click() {
-    Game& g = game();
-    if (Label8.caption() == "Baráže...") {
+void closeMatchday(Game& g) {
+    TablesScreen& tables = g.get<TablesScreen>();
+    if (tables.Label8.caption() == caption::ToPlayoff) {
         g.get<PlayoffScreen>().show();
-        hide();
+        tables.hide();
         return;
     }
     MainHub& hub = g.get<MainHub>();
     if (hub.htt.number() == 1) {
         hub.show();
-        hide();
+        tables.hide();
         return;
     }
     // The first press since the play day closes the matchday.
@@ -71,12 +74,12 @@ void TablesScreen::Label8_Click() {
     ResultsScreen& results = g.get<ResultsScreen>();
     if (results.htt.number() == 0) hub.round.advance();
     results.htt.setText("1");
-    hide();
-    for (int n = 1; n <= 7; ++n) hub.tn[n].setCaption(t('a', n).caption());
-    for (int n = 1; n <= 7; ++n) hub.pts[n].setCaption(b('a', n).caption());
-    if (g.get<QualificationMatch>().team1.caption() == kLastMatchdayHome) endOfGroup(hub, *this);
+    tables.hide();
+    for (int n = 1; n <= 7; ++n) hub.tn[n].setCaption(tables.t('a', n).caption());
+    for (int n = 1; n <= 7; ++n) hub.pts[n].setCaption(tables.b('a', n).caption());
+    if (g.get<QualificationMatch>().team1.caption() == kLastMatchdayHome) endOfGroup(hub, tables);
     hub.show();
-    hide();
+    tables.hide();
 }
 
-}  // namespace balvorin
+}  // namespace balvorin::hub

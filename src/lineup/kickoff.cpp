@@ -5,19 +5,19 @@
 #include <array>
 #include <string>
 
+#include "app/captions.h"
 #include "app/decimal.h"
 #include "app/game.h"
-#include "app/name_store.h"
 #include "app/teams.h"
 #include "app/textfile.h"
 #include "app/venues.h"
-#include "hub/finals_hub.h"
-#include "lineup/lineup_screen.h"
-#include "match/match_screen.h"
-#include "standings/finals_tables_screen.h"
-#include "standings/tables_screen.h"
+#include "lineup/lineup.h"
+#include "screens/finals_hub.h"
+#include "screens/finals_tables.h"
+#include "screens/name_store.h"
+#include "screens/tables.h"
 
-namespace balvorin {
+namespace balvorin::lineup {
 namespace {
 
 struct QualificationVenue {
@@ -45,38 +45,56 @@ constexpr std::array<QualificationVenue, 13> kQualificationVenues = {{
 
 }  // namespace
 
-void LineupScreen::kickOff(MatchScreen& match, TextField& viewOnly, const std::function<void()>& setVenue,
-                           bool homeFactors) {
-    Game& g = game();
-    const bool newMatch = Label10.caption() != "Pokračovat";
+void resetForNewMatch(MatchScreen& m) {
+    for (Label* l : {&m.score1, &m.score2, &m.polocas1, &m.polocas2, &m.minuta}) l->setCaption("0");
+    for (Label* l : {&m.score1, &m.score2, &m.polocas1, &m.polocas2, &m.zav1, &m.zav2})
+        l->setColour(colour::Yellow);
+    for (int k : MatchScreen::kSlots) m.i[k].setVisible(false);
+    for (int k : MatchScreen::kSlots) m.i[k].load("images/ball.blv");
+    m.drzeni1.setCaption("50");
+    m.drzeni2.setCaption("50");
+    m.ball.setLeft(MatchScreen::kBallHome);
+    for (int k : MatchScreen::kSlots) m.textminuta[k].setCaption("");
+    for (int k : MatchScreen::kSlots) m.textname[k].setCaption("");
+    for (TextField* t : {&m.team1us, &m.team1os, &m.team2us, &m.team2os}) t->setText("0");
+}
+
+namespace {
+
+// The kick-off of a new match or the resume, on the line-up screen's
+// match screen; `viewOnly` is the standings flag a new match re-arms.
+template <class SetVenue>
+void kickOff(LineupScreen& s, MatchScreen& match, TextField& viewOnly, SetVenue setVenue, bool homeFactors) {
+    Game& g = s.game();
+    const bool newMatch = s.Label10.caption() != caption::Resume;
     if (newMatch) {
         viewOnly.setText("0");  // the coming matchday's results are to be credited
         match.poradi.setText("10");
-        match.resetForNewMatch();
+        resetForNewMatch(match);
     }
-    buildUserSide(team1.caption() == kUserTeam ? htq : atq);
+    buildUserSide(s, s.team1.caption() == kUserTeam ? s.htq : s.atq);
 
     match.show();
-    hide();
-    match.flag1.copyFrom(flag1);
-    match.flag2.copyFrom(flag2);
-    match.team1.setCaption(team1.caption());
-    match.team2.setCaption(team2.caption());
+    s.hide();
+    match.flag1.copyFrom(s.flag1);
+    match.flag2.copyFrom(s.flag2);
+    match.team1.setCaption(s.team1.caption());
+    match.team2.setCaption(s.team2.caption());
     if (newMatch) setVenue();
 
     const bool userAtHome = match.team1.caption() == kUserTeam;
-    setStrengths(match, userAtHome);
+    setStrengths(s, match, userAtHome);
 
     NameStore& names = g.get<NameStore>();
     if (newMatch) {
-        const std::string opponent = userAtHome ? team2.caption() : team1.caption();
+        const std::string opponent = userAtHome ? s.team2.caption() : s.team1.caption();
         TextFile file(g, lineupFile(opponent).value_or("data/neutral.blv"));
         std::array<std::string, 11> lines;
         for (std::string& line : lines) line = file.readLine();
         for (int n = 0; n < 11; ++n) names.Text[12 + n].setText(lines[static_cast<std::size_t>(n)]);
     }
     // Also on a resume, so that a substitute who scores is named.
-    for (int n = 1; n <= 11; ++n) names.Text[n].setText(name[n].caption());
+    for (int n = 1; n <= 11; ++n) names.Text[n].setText(s.name[n].caption());
 
     if (homeFactors) {
         // The home side's attack is raised, the away side's lowered; the
@@ -87,10 +105,12 @@ void LineupScreen::kickOff(MatchScreen& match, TextField& viewOnly, const std::f
     match.maintimer.setOn(true);
 }
 
-void QualificationLineup::Label10_Click() {
-    auto& match = game().get<QualificationMatch>();
+}  // namespace
+
+void kickOffQualification(Game& game) {
+    auto& match = game.get<QualificationMatch>();
     kickOff(
-        match, game().get<TablesScreen>().max,
+        game.get<QualificationLineup>(), match, game.get<TablesScreen>().max,
         [&] {
             for (const QualificationVenue& v : kQualificationVenues) {
                 if (v.home != match.team1.caption()) continue;
@@ -101,12 +121,12 @@ void QualificationLineup::Label10_Click() {
         true);
 }
 
-void FinalsLineup::Label10_Click() {
-    auto& match = game().get<FinalsMatch>();
+void kickOffFinals(Game& game) {
+    auto& match = game.get<FinalsMatch>();
     kickOff(
-        match, game().get<FinalsTablesScreen>().max,
+        game.get<FinalsLineup>(), match, game.get<FinalsTablesScreen>().max,
         [&] {
-            match.stadion.setCaption(game().get<FinalsHub>().place.caption());
+            match.stadion.setCaption(game.get<FinalsHub>().place.caption());
             for (const FinalsVenue& v : kFinalsVenues) {
                 if (v.text != match.stadion.caption()) continue;
                 match.stad.load("images/st_" + std::string(v.city) + ".blv");
@@ -116,4 +136,4 @@ void FinalsLineup::Label10_Click() {
         false);
 }
 
-}  // namespace balvorin
+}  // namespace balvorin::lineup

@@ -1,10 +1,9 @@
 // The strengths a kick-off hands to the match: the user's side from its
 // starting eleven and balance bar, the opponent's from its stored values.
 #include "app/decimal.h"
-#include "lineup/lineup_screen.h"
-#include "match/match_screen.h"
+#include "lineup/lineup.h"
 
-namespace balvorin {
+namespace balvorin::lineup {
 namespace {
 
 struct BalanceTerms {
@@ -24,36 +23,36 @@ BalanceTerms balanceTerms(int w) {
 
 }  // namespace
 
-void LineupScreen::buildUserSide(const TextField& userQuality) {
-    t_us.setText("0");
-    t_os.setText("0");
+void buildUserSide(LineupScreen& s, const TextField& userQuality) {
+    s.t_us.setText("0");
+    s.t_os.setText("0");
     double form = 0;
-    for (int r = 1; r <= 11; ++r) form += whole(f[r].number());
-    totalform.setNumber(form);
-    const BalanceTerms terms = balanceTerms(hodnota.width());
-    t_os.setNumber(t_os.number() + terms.defence);
-    t_us.setNumber(t_us.number() + terms.attack);
+    for (int r = 1; r <= 11; ++r) form += whole(s.f[r].number());
+    s.totalform.setNumber(form);
+    const BalanceTerms terms = balanceTerms(s.hodnota.width());
+    s.t_os.setNumber(s.t_os.number() + terms.defence);
+    s.t_us.setNumber(s.t_us.number() + terms.attack);
     double attack = 0, defence = 0;
-    for (int r = 1; r <= 11; ++r) attack += whole(us[r].number());
-    for (int r = 1; r <= 11; ++r) defence += whole(os[r].number());
-    t_us.setNumber(t_us.number() + attack);
-    t_os.setNumber(t_os.number() + defence);
+    for (int r = 1; r <= 11; ++r) attack += whole(s.us[r].number());
+    for (int r = 1; r <= 11; ++r) defence += whole(s.os[r].number());
+    s.t_us.setNumber(s.t_us.number() + attack);
+    s.t_os.setNumber(s.t_os.number() + defence);
     const double half = whole(userQuality.number() / 2);
-    t_us.setNumber(t_us.number() + half);
-    t_os.setNumber(t_os.number() + half);
+    s.t_us.setNumber(s.t_us.number() + half);
+    s.t_os.setNumber(s.t_os.number() + half);
 }
 
-void LineupScreen::setStrengths(MatchScreen& match, bool userAtHome) const {
-    const double userAttack = whole(t_us.number()) + whole(totalform.number());
-    const double userDefence = whole(t_os.number()) + whole(totalform.number());
-    const double opponentHalf = whole((userAtHome ? atq : htq).number() / 2);
-    const double form = whole(randform.number());
-    const double opponentAttack = opponentHalf + form + whole(s_us.number());
-    const double opponentDefence = opponentHalf + form + whole(s_os.number());
+void setStrengths(const LineupScreen& s, MatchScreen& match, bool userAtHome) {
+    const double userAttack = whole(s.t_us.number()) + whole(s.totalform.number());
+    const double userDefence = whole(s.t_os.number()) + whole(s.totalform.number());
+    const double opponentHalf = whole((userAtHome ? s.atq : s.htq).number() / 2);
+    const double form = whole(s.randform.number());
+    const double opponentAttack = opponentHalf + form + whole(s.s_us.number());
+    const double opponentDefence = opponentHalf + form + whole(s.s_os.number());
     match.team1us.setNumber(userAtHome ? userAttack : opponentAttack);
     match.team1os.setNumber(userAtHome ? userDefence : opponentDefence);
     match.team2us.setNumber(userAtHome ? opponentAttack : userAttack);
     match.team2os.setNumber(userAtHome ? opponentDefence : userDefence);
 }
 
-}  // namespace balvorin
+}  // namespace balvorin::lineup

@@ -5,10 +5,10 @@
 
 #include "app/decimal.h"
 #include "app/game.h"
-#include "app/name_store.h"
-#include "match/match_screen.h"
+#include "match/match.h"
+#include "screens/name_store.h"
 
-namespace balvorin {
+namespace balvorin::match {
 namespace {
 
 // Sizes of the eight chance draws, home z1 … z4 then away z5 … z8; the
@@ -57,25 +57,26 @@ double floorOf(const Label& f) {
     return whole(f.number());
 }
 
-}  // namespace
+enum class Side { Home, Away };
 
-int MatchScreen::freeSlot(Side side) const {
+// The first free slot of a side, or 0 when all nine are taken.
+int freeSlot(const MatchScreen& m, Side side) {
     const int first = side == Side::Home ? 1 : 11;
     for (int k = first; k < first + 9; ++k)
-        if (textminuta[k].caption().empty()) return k;
+        if (m.textminuta[k].caption().empty()) return k;
     return 0;
 }
 
-void MatchScreen::handOver() {
-    maintimer.setOn(false);
-    othertimer.setOn(true);
+void handOver(MatchScreen& m) {
+    m.maintimer.setOn(false);
+    m.othertimer.setOn(true);
 }
 
-void MatchScreen::goal(Side side) {
+void goal(MatchScreen& m, Side side) {
     const bool home = side == Side::Home;
-    Label& score = home ? score1 : score2;
-    TextField& attack = home ? team1us : team2us;
-    if (!home && stage() == Stage::Qualification) {
+    Label& score = home ? m.score1 : m.score2;
+    TextField& attack = home ? m.team1us : m.team2us;
+    if (!home && m.stage() == MatchScreen::Stage::Qualification) {
         const double factor = qualificationAwayDampingBefore(static_cast<int>(floorOf(score)));
         if (factor != 1) attack.setNumber(whole(attack.number() * factor));
         score.setNumber(floorOf(score) + 1);
@@ -84,87 +85,90 @@ void MatchScreen::goal(Side side) {
         const double factor = dampingAfter(static_cast<int>(floorOf(score)));
         if (factor != 1) attack.setNumber(whole(attack.number() * factor));
     }
-    if (const int k = freeSlot(side)) {
-        Random& random = game().random();
-        textminuta[k].setCaption(minuta.caption());
-        textname[k].setNumber(whole(random.next() * 24) + 2);
-        i[k].setVisible(true);
-        game().get<NameStore>().pen[k].setNumber(whole(random.next() * 10));
+    if (const int k = freeSlot(m, side)) {
+        Random& random = m.game().random();
+        m.textminuta[k].setCaption(m.minuta.caption());
+        m.textname[k].setNumber(whole(random.next() * 24) + 2);
+        m.i[k].setVisible(true);
+        m.game().get<NameStore>().pen[k].setNumber(whole(random.next() * 10));
     }
-    handOver();
+    handOver(m);
 }
 
-void MatchScreen::redCard(Side side) {
-    if (const int k = freeSlot(side)) {
-        textminuta[k].setCaption(minuta.caption());
-        textname[k].setNumber(whole(game().random().next() * 11) + 1);
-        i[k].load("images/rcrd.blv");
-        i[k].setVisible(true);
-        TextField& attack = side == Side::Home ? team1us : team2us;
-        TextField& defence = side == Side::Home ? team1os : team2os;
+void redCard(MatchScreen& m, Side side) {
+    if (const int k = freeSlot(m, side)) {
+        m.textminuta[k].setCaption(m.minuta.caption());
+        m.textname[k].setNumber(whole(m.game().random().next() * 11) + 1);
+        m.i[k].load("images/rcrd.blv");
+        m.i[k].setVisible(true);
+        TextField& attack = side == Side::Home ? m.team1us : m.team2us;
+        TextField& defence = side == Side::Home ? m.team1os : m.team2os;
         attack.setNumber(whole(attack.number() * 0.9));
         defence.setNumber(whole(defence.number() * 0.9));
     }
-    handOver();
+    handOver(m);
 }
 
-void MatchScreen::maintimer_Timer() {
-    Random& random = game().random();
-    if (minuta.number() < 90) {
-        minuta.setNumber(floorOf(minuta) + 1);
+}  // namespace
+
+void playMinute(MatchScreen& m) {
+    Random& random = m.game().random();
+    if (m.minuta.number() < 90) {
+        m.minuta.setNumber(floorOf(m.minuta) + 1);
 
         // Possession: equal totals go to the home side.
         random.reseed();
-        helpdm1.setNumber(whole(random.next() * 100) + 1);
+        m.helpdm1.setNumber(whole(random.next() * 100) + 1);
         random.reseed();
-        helpdm2.setNumber(whole(random.next() * 100) + 1);
-        const double homeTotal = floorOf(helpdm1) + whole(team1us.number() / 80);
-        const double awayTotal = floorOf(helpdm2) + whole(team2us.number() / 80);
+        m.helpdm2.setNumber(whole(random.next() * 100) + 1);
+        const double homeTotal = floorOf(m.helpdm1) + whole(m.team1us.number() / 80);
+        const double awayTotal = floorOf(m.helpdm2) + whole(m.team2us.number() / 80);
         const bool awayWins = awayTotal > homeTotal;
-        ball.setLeft(ball.left() + (awayWins ? 20 : -20));
-        drzeni1.setNumber(floorOf(drzeni1) + (awayWins ? -1 : 1));
-        drzeni2.setNumber(floorOf(drzeni2) + (awayWins ? 1 : -1));
+        m.ball.setLeft(m.ball.left() + (awayWins ? 20 : -20));
+        m.drzeni1.setNumber(floorOf(m.drzeni1) + (awayWins ? -1 : 1));
+        m.drzeni2.setNumber(floorOf(m.drzeni2) + (awayWins ? 1 : -1));
 
         // Chances: a draw on the possession, then the strengths.
-        const auto& sizes = stage() == Stage::Qualification ? kQualificationDraws : kFinalsDraws;
+        const auto& sizes =
+            m.stage() == MatchScreen::Stage::Qualification ? kQualificationDraws : kFinalsDraws;
         for (int n = 1; n <= 8; ++n) {
             random.reseed();
-            const Label& possession = n <= 4 ? drzeni1 : drzeni2;
-            z[n].setNumber(whole(possession.number() / 40) +
-                           whole(random.next() * sizes[static_cast<std::size_t>(n - 1)]) + 1);
+            const Label& possession = n <= 4 ? m.drzeni1 : m.drzeni2;
+            m.z[n].setNumber(whole(possession.number() / 40) +
+                             whole(random.next() * sizes[static_cast<std::size_t>(n - 1)]) + 1);
         }
         for (int n = 1; n <= 8; ++n) {
-            const TextField& attack = n <= 4 ? team1us : team2us;
-            const TextField& defence = n <= 4 ? team2os : team1os;
-            z[n].setNumber(floorOf(z[n]) + whole(attack.number() / 70) - whole(defence.number() / 70));
+            const TextField& attack = n <= 4 ? m.team1us : m.team2us;
+            const TextField& defence = n <= 4 ? m.team2os : m.team1os;
+            m.z[n].setNumber(floorOf(m.z[n]) + whole(attack.number() / 70) - whole(defence.number() / 70));
         }
-        sk1.setNumber(floorOf(z[1]) + floorOf(z[2]) + floorOf(z[3]) + floorOf(z[4]));
-        sk2.setNumber(floorOf(z[5]) + floorOf(z[6]) + floorOf(z[7]) + floorOf(z[8]));
-        if (sk1.number() >= kGoal) goal(Side::Home);
-        if (sk2.number() >= kGoal) goal(Side::Away);
+        m.sk1.setNumber(floorOf(m.z[1]) + floorOf(m.z[2]) + floorOf(m.z[3]) + floorOf(m.z[4]));
+        m.sk2.setNumber(floorOf(m.z[5]) + floorOf(m.z[6]) + floorOf(m.z[7]) + floorOf(m.z[8]));
+        if (m.sk1.number() >= kGoal) goal(m, Side::Home);
+        if (m.sk2.number() >= kGoal) goal(m, Side::Away);
 
         // The half-time score follows the score through minute 45.
-        if (minuta.number() <= 45) {
-            polocas1.setCaption(score1.caption());
-            polocas2.setCaption(score2.caption());
+        if (m.minuta.number() <= 45) {
+            m.polocas1.setCaption(m.score1.caption());
+            m.polocas2.setCaption(m.score2.caption());
         }
     }
-    if (minuta.number() == 45)
-        for (Label* l : {&polocas1, &polocas2, &zav1, &zav2}) l->setColour(colour::White);
-    if (minuta.number() == 90) {
-        score1.setColour(colour::White);
-        score2.setColour(colour::White);
-        maintimer.setOn(false);
-        Label13.setEnabled(true);
-        Label12.setEnabled(false);
+    if (m.minuta.number() == 45)
+        for (Label* l : {&m.polocas1, &m.polocas2, &m.zav1, &m.zav2}) l->setColour(colour::White);
+    if (m.minuta.number() == 90) {
+        m.score1.setColour(colour::White);
+        m.score2.setColour(colour::White);
+        m.maintimer.setOn(false);
+        m.Label13.setEnabled(true);
+        m.Label12.setEnabled(false);
     }
 
     // A red card for either side, one chance in 2000 each.
     random.reseed();
-    redcard.setNumber(whole(random.next() * 2000));
-    const double card = redcard.number();
-    if (card == kHomeRedCard) redCard(Side::Home);
-    if (card == kAwayRedCard) redCard(Side::Away);
+    m.redcard.setNumber(whole(random.next() * 2000));
+    const double card = m.redcard.number();
+    if (card == kHomeRedCard) redCard(m, Side::Home);
+    if (card == kAwayRedCard) redCard(m, Side::Away);
 }
 
-}  // namespace balvorin
+}  // namespace balvorin::match

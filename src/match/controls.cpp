@@ -3,12 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "app/captions.h"
 #include "app/decimal.h"
 #include "app/game.h"
-#include "lineup/lineup_screen.h"
-#include "match/match_screen.h"
+#include "match/match.h"
+#include "screens/lineup.h"
 
-namespace balvorin {
+namespace balvorin::match {
 namespace {
 
 struct SpeedLevel {
@@ -26,43 +27,39 @@ constexpr std::array<SpeedLevel, 5> kLevels = {{
 
 }  // namespace
 
-void MatchScreen::Image4_Click() {
-    const double v = spd.number();
-    if (v < 5) spd.setNumber(whole(v) + 1);
+void faster(MatchScreen& m) {
+    const double v = m.spd.number();
+    if (v < 5) m.spd.setNumber(whole(v) + 1);
 }
 
-void MatchScreen::Image5_Click() {
-    const double v = spd.number();
-    if (v > 1) spd.setNumber(whole(v) - 1);
+void slower(MatchScreen& m) {
+    const double v = m.spd.number();
+    if (v > 1) m.spd.setNumber(whole(v) - 1);
 }
 
 // Any level other than 1 to 4 runs at the fastest speed.
-void MatchScreen::spd_Change() {
-    const double v = spd.number();
+void applySpeed(MatchScreen& m) {
+    const double v = m.spd.number();
     int level = 5;
     for (int n = 1; n <= 4; ++n)
         if (v == n) {
             level = n;
             break;
         }
-    for (int n = 1; n <= 5; ++n) spdBlock[n].setVisible(n <= level);
+    for (int n = 1; n <= 5; ++n) m.spdBlock[n].setVisible(n <= level);
     const SpeedLevel& row = kLevels[static_cast<std::size_t>(level - 1)];
-    maintimer.setInterval(row.interval);
-    speed.setCaption(std::string(row.name));
+    m.maintimer.setInterval(row.interval);
+    m.speed.setCaption(std::string(row.name));
 }
 
-void MatchScreen::Label12_Click() {
-    LineupScreen& lineup = stage() == Stage::Qualification
-                               ? static_cast<LineupScreen&>(game().get<QualificationLineup>())
-                               : game().get<FinalsLineup>();
+void pauseToLineup(MatchScreen& m) {
+    LineupScreen& lineup = m.stage() == MatchScreen::Stage::Qualification
+                               ? static_cast<LineupScreen&>(m.game().get<QualificationLineup>())
+                               : m.game().get<FinalsLineup>();
     lineup.show();
-    hide();
-    maintimer.setOn(false);
-    lineup.Label10.setCaption("Pokračovat");
+    m.hide();
+    m.maintimer.setOn(false);
+    lineup.Label10.setCaption(std::string(caption::Resume));
 }
 
-void MatchScreen::Label14_Click() {
-    game().askQuit();
-}
-
-}  // namespace balvorin
+}  // namespace balvorin::match

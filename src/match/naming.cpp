@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "app/game.h"
-#include "app/name_store.h"
 #include "app/teams.h"
-#include "match/match_screen.h"
+#include "match/match.h"
+#include "screens/name_store.h"
 
-namespace balvorin {
+namespace balvorin::match {
 namespace {
 
 // The draw codes "1" … "25" and the line-up position each stands for;
@@ -33,39 +33,40 @@ int positionOf(std::string_view text) {
 
 constexpr std::string_view kPenalty = " (pen.)";
 
-}  // namespace
-
 // Every slot through every row in order: a name that is itself a code is
 // tested again by the rows after it, as the captions are read afresh.
-void MatchScreen::namingPass(bool userAtHome) {
-    NameStore& names = game().get<NameStore>();
+void namingPass(MatchScreen& m, bool userAtHome) {
+    NameStore& names = m.game().get<NameStore>();
     const int userFirst = userAtHome ? 1 : 11, otherFirst = userAtHome ? 11 : 1;
     for (int first : {userFirst, otherFirst}) {
         const int offset = first == userFirst ? 0 : 11;  // the user's eleven, or the opponent's
         for (int k = first; k < first + 9; ++k) {
             for (int p = 1; p <= 11; ++p) {
-                if (positionOf(textname[k].caption()) == p)
-                    textname[k].setCaption(names.Text[p + offset].text() + names.pen[k].text());
+                if (positionOf(m.textname[k].caption()) == p)
+                    m.textname[k].setCaption(names.Text[p + offset].text() + names.pen[k].text());
             }
         }
     }
 }
 
-void MatchScreen::othertimer_Timer() {
-    NameStore& names = game().get<NameStore>();
-    for (int k : kSlots) names.pen[k].setText(names.pen[k].text() == "5" ? std::string(kPenalty) : "");
-    if (team1.caption() == kUserTeam)
-        namingPass(true);
+}  // namespace
+
+void nameEvents(MatchScreen& m) {
+    NameStore& names = m.game().get<NameStore>();
+    for (int k : MatchScreen::kSlots)
+        names.pen[k].setText(names.pen[k].text() == "5" ? std::string(kPenalty) : "");
+    if (m.team1.caption() == kUserTeam)
+        namingPass(m, true);
     else
-        othertimer2.setOn(true);
-    othertimer.setOn(false);
-    maintimer.setOn(true);
+        m.othertimer2.setOn(true);
+    m.othertimer.setOn(false);
+    m.maintimer.setOn(true);
 }
 
-void MatchScreen::othertimer2_Timer() {
-    namingPass(false);
-    othertimer2.setOn(false);
-    maintimer.setOn(true);
+void nameEventsAway(MatchScreen& m) {
+    namingPass(m, false);
+    m.othertimer2.setOn(false);
+    m.maintimer.setOn(true);
 }
 
-}  // namespace balvorin
+}  // namespace balvorin::match

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/fake_host.h"
-#include "hub/main_hub.h"
-#include "standings/results_screen.h"
-#include "standings/tables_screen.h"
+#include "screens/main_hub.h"
+#include "screens/results.h"
+#include "screens/tables.h"
 
 namespace balvorin {
 namespace {

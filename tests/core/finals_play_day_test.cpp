@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/name_store.h"
 #include "app/venues.h"
 #include "core/fake_host.h"
-#include "finals/bracket_screens.h"
-#include "hub/finals_hub.h"
-#include "lineup/lineup_screen.h"
-#include "match/match_screen.h"
-#include "standings/finals_tables_screen.h"
+#include "screens/brackets.h"
+#include "screens/finals_hub.h"
+#include "screens/finals_tables.h"
+#include "screens/lineup.h"
+#include "screens/match.h"
+#include "screens/name_store.h"
 
 namespace balvorin {
 namespace {

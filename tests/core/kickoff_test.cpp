@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "app/failure.h"
-#include "app/name_store.h"
 #include "core/fake_host.h"
-#include "lineup/lineup_screen.h"
-#include "match/match_screen.h"
-#include "standings/tables_screen.h"
+#include "screens/lineup.h"
+#include "screens/match.h"
+#include "screens/name_store.h"
+#include "screens/tables.h"
 
 namespace balvorin {
 namespace {

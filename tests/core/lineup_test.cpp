@@ -1,13 +1,14 @@
 // The line-up screens: formation selector, balance bar and substitutions,
 // driven by clicks as the player makes them.
+#include "screens/lineup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/fake_host.h"
-#include "lineup/lineup_screen.h"
-#include "match/match_screen.h"
+#include "screens/match.h"
 
 namespace balvorin {
 namespace {

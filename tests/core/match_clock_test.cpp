@@ -2,9 +2,10 @@
 // one so that each tick is known in advance.
 #include <gtest/gtest.h>
 
-#include "app/name_store.h"
 #include "core/fake_host.h"
-#include "match/match_screen.h"
+#include "match/match.h"
+#include "screens/match.h"
+#include "screens/name_store.h"
 
 namespace balvorin {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(Clock, ATickDrawsInAFixedOrderAndRecordsTheHomeGoalFirst) {
                    drawFor(5, 10), drawFor(0, 24), drawFor(1, 10), drawFor(7, 2000)});
     const auto reseeds = random().reseeds(), draws = random().draws();
     match.maintimer.setOn(true);
-    match.maintimer_Timer();
+    ::balvorin::match::playMinute(match);
     EXPECT_EQ(random().reseeds() - reseeds, 11u);  // two rolls, eight chances, the red card
     EXPECT_EQ(random().draws() - draws, 15u);
     EXPECT_EQ(match.minuta.caption(), "1");
@@ -60,10 +61,10 @@ TEST_F(Clock, ATickDrawsInAFixedOrderAndRecordsTheHomeGoalFirst) {
 
 TEST_F(Clock, EqualPossessionTotalsGoToTheHomeSide) {
     random().feed({drawFor(40, 100), drawFor(40, 100), 0, 0, 0, 0, 0, 0, 0, 0, 0.5});
-    m().maintimer_Timer();
+    ::balvorin::match::playMinute(m());
     EXPECT_EQ(m().drzeni1.caption(), "51");
     random().feed({drawFor(40, 100), drawFor(41, 100), 0, 0, 0, 0, 0, 0, 0, 0, 0.5});
-    m().maintimer_Timer();
+    ::balvorin::match::playMinute(m());
     EXPECT_EQ(m().drzeni1.caption(), "50");
 }
 
@@ -78,7 +79,7 @@ TEST_F(Clock, AChanceSumOf91IsAGoalAnd90IsNot) {
         match.team2os.setText("350");
         g.game.random().feed({0.0, 0.0, drawFor(5, 26), drawFor(5, 25), drawFor(4, 26), drawFor(last, 25), 0,
                               0, 0, 0, 0.5, 0.5, 0.5});
-        match.maintimer_Timer();
+        ::balvorin::match::playMinute(match);
         EXPECT_EQ(match.sk1.text(), last == 5 ? "91" : "90");
         EXPECT_EQ(match.score1.caption(), last == 5 ? "1" : "0");
     }
@@ -114,7 +115,7 @@ TEST_F(Clock, DampsTheScoringSidesAttack) {
         for (int n = 1; n <= 8; ++n) draws.push_back((n <= 4) == c.home ? top : 0.0);
         draws.insert(draws.end(), {0.5, 0.5, 0.5});
         g.game.random().feed(draws);
-        match.maintimer_Timer();
+        ::balvorin::match::playMinute(match);
         EXPECT_EQ((c.home ? match.score1 : match.score2).caption(), std::to_string(c.scoreBefore + 1));
         EXPECT_EQ((c.home ? match.team1us : match.team2us).text(), c.after);
     }
@@ -138,7 +139,7 @@ TEST_F(Clock, ARedCardCutsBothStrengthsOfItsSide) {
         g.game.random().feed(draws);
         match.minuta.setCaption("30");
         match.maintimer.setOn(true);
-        match.maintimer_Timer();
+        ::balvorin::match::playMinute(match);
         EXPECT_EQ(match.textminuta[3].caption(), "31");
         EXPECT_EQ(match.textname[3].caption(), "7");
         EXPECT_EQ(match.i[3].picture(), "images/rcrd.blv");
@@ -158,7 +159,7 @@ TEST_F(Clock, AnEventWithNoFreeSlotStillCountsAndHandsOver) {
     match.team2os.setText("100");
     random().feed({0.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, drawFor(467, 2000)});
     const auto draws = random().draws();
-    match.maintimer_Timer();
+    ::balvorin::match::playMinute(match);
     EXPECT_EQ(random().draws() - draws, 11u);  // no code drawn
     EXPECT_EQ(match.team2us.text(), "100");
     EXPECT_TRUE(match.othertimer.on());
@@ -169,13 +170,13 @@ TEST_F(Clock, TheHalfTimeScoreFollowsTheScoreThroughMinute45) {
     match.minuta.setCaption("44");
     match.score1.setCaption("2");
     random().feed(quietMinute());
-    match.maintimer_Timer();
+    ::balvorin::match::playMinute(match);
     EXPECT_EQ(match.polocas1.caption(), "2");
     EXPECT_EQ(match.polocas1.colour(), colour::White);
     EXPECT_EQ(match.zav2.colour(), colour::White);
     match.score1.setCaption("3");
     random().feed(quietMinute());
-    match.maintimer_Timer();  // minute 46
+    ::balvorin::match::playMinute(match);  // minute 46
     EXPECT_EQ(match.polocas1.caption(), "2");
 }
 
@@ -185,7 +186,7 @@ TEST_F(Clock, AnEventInMinute90RunsOneMoreSilentTick) {
     match.minuta.setCaption("89");
     match.maintimer.setOn(true);
     random().feed({0.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, drawFor(339, 2000), drawFor(0, 11)});
-    match.maintimer_Timer();
+    ::balvorin::match::playMinute(match);
     EXPECT_EQ(match.minuta.caption(), "90");
     EXPECT_EQ(match.score1.colour(), colour::White);
     EXPECT_TRUE(match.Label13.enabled());
@@ -195,7 +196,7 @@ TEST_F(Clock, AnEventInMinute90RunsOneMoreSilentTick) {
     EXPECT_TRUE(match.maintimer.on());
     const auto draws = random().draws();
     random().feed({0.5});
-    match.maintimer_Timer();  // at 90: only the full-time step and the red-card draw
+    ::balvorin::match::playMinute(match);  // at 90: only the full-time step and the red-card draw
     EXPECT_EQ(random().draws() - draws, 1u);
     EXPECT_EQ(match.minuta.caption(), "90");
     EXPECT_FALSE(match.maintimer.on());

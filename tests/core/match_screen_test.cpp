@@ -1,12 +1,12 @@
 // The live match screens: what a screen holds when first shown, and what a
 // new match clears of the previous one.
-#include "match/match_screen.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/fake_host.h"
+#include "lineup/lineup.h"
+#include "screens/match.h"
 
 namespace balvorin {
 namespace {
@@ -59,7 +59,7 @@ TEST(MatchScreenTest, ANewMatchClearsWhatThePreviousOneLeft) {
     for (TextField* s : strengths) s->setText("120");
     m.poradi.setText("40");
 
-    m.resetForNewMatch();
+    ::balvorin::lineup::resetForNewMatch(m);
 
     for (int k : MatchScreen::kSlots) {
         const std::string slot = std::to_string(k);

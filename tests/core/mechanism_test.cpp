@@ -10,8 +10,8 @@
 #include "app/game.h"
 #include "app/textfile.h"
 #include "core/fake_host.h"
-#include "hub/main_hub.h"
-#include "standings/tables_screen.h"
+#include "screens/main_hub.h"
+#include "screens/tables.h"
 
 namespace balvorin {
 namespace {

@@ -6,11 +6,13 @@
 
 #include "app/failure.h"
 #include "core/fake_host.h"
-#include "hub/main_hub.h"
-#include "lineup/lineup_screen.h"
-#include "match/match_screen.h"
-#include "standings/results_screen.h"
-#include "standings/tables_screen.h"
+#include "hub/hub.h"
+#include "screens/lineup.h"
+#include "screens/main_hub.h"
+#include "screens/match.h"
+#include "screens/results.h"
+#include "screens/tables.h"
+#include "standings/standings.h"
 
 namespace balvorin {
 namespace {
@@ -189,7 +191,7 @@ TEST_F(EndOfGroup, PutsThePlayoffFirstLegOnTheHubForTheRunnerUp) {
     EXPECT_EQ(hub.pts[2].colour(), (Rgb{0, 255, 0}));
     EXPECT_EQ(hub.tn[3].colour(), colour::White);
     // A later visit only switches screens.
-    hub.Label11_Click();
+    ::balvorin::hub::showTables(hub.game());
     hub.Label10.setCaption("changed");
     t.game.click(tables().Label8);
     EXPECT_EQ(hub.round.text(), "15");
@@ -226,17 +228,17 @@ TEST(TablesReturn, ClosesAMatchdayOnceAndAdvancesTheRoundOnlyForNewResults) {
     EXPECT_EQ(hub.pts[1].caption(), "3");
     EXPECT_EQ(results.htt.text(), "1");
     // "Zápasy" and back: view only, nothing advances.
-    hub.Label11_Click();
+    ::balvorin::hub::showTables(hub.game());
     t.game.click(tables.Label13);
     EXPECT_TRUE(results.shown());
     EXPECT_EQ(tables.max.text(), "1");
-    results.Label13_Click();
+    ::balvorin::standings::showStandings(results.game());
     t.game.click(tables.Label8);
     EXPECT_EQ(hub.round.text(), "2");
     // A play day of the play-off's first leg: the table is copied again but
     // the round stays, since no qualification results came.
     tables.b('a', 1).setCaption("4");
-    hub.Label11_Click();
+    ::balvorin::hub::showTables(hub.game());
     hub.htt.setText("0");
     t.game.click(tables.Label8);
     EXPECT_EQ(hub.round.text(), "2");

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "hub/main_hub.h"
-#include "hub/start_screen.h"
+#include "screens/main_hub.h"
+#include "screens/start.h"
 #include "ui/frontend.h"
 #include "ui/screen_window.h"
 

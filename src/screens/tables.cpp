@@ -1,4 +1,4 @@
-#include "standings/tables_screen.h"
+#include "screens/tables.h"
 
 #include "app/failure.h"
 #include "app/groups.h"
@@ -56,8 +56,6 @@ TablesScreen::TablesScreen(Game& game)
                             .align = Align::Center});
         });
     }
-    Label8.onClick([this] { Label8_Click(); });
-    Label13.onClick([this] { Label13_Click(); });
 }
 
 Label& TablesScreen::t(char group, int n) const {

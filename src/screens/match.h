@@ -41,23 +41,6 @@ public:
     // Where the possession marker stands when neither side has had the ball more.
     static constexpr int kBallHome = 4750;
 
-    // What a kick-off clears before a new match; the caller sets the group
-    // cursor, the teams, the venue and the strengths itself.
-    void resetForNewMatch();
-
-    // The clock: one tick is one match minute.
-    void maintimer_Timer();
-    // The steps that name the events of a minute (othertimer), and the one
-    // that names them when the user's team plays away (othertimer2).
-    void othertimer_Timer();
-    void othertimer2_Timer();
-    // The controls: faster, slower, the speed level, pause and quit.
-    void Image4_Click();
-    void Image5_Click();
-    void spd_Change();
-    void Label12_Click();
-    void Label14_Click();
-
 private:
     // First, so that the fields that differ between the two screens can be
     // initialised from it.
@@ -152,14 +135,6 @@ public:
                        : PictureDesign{.picture = "design:title-finals", .at = {-120, -120, 3075, 1695}}};
 
 private:
-    enum class Side { Home, Away };
-    void goal(Side side);
-    void redCard(Side side);
-    void handOver();
-    void namingPass(bool userAtHome);
-    // The first free slot of a side, or 0 when all nine are taken.
-    int freeSlot(Side side) const;
-
     std::vector<std::unique_ptr<Field>> decor_;
 };
 

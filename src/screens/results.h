@@ -14,8 +14,6 @@ public:
     Label date{*this, "date", design::value("I. kolo - 4. září 2004", pixels(20, 16, 300, 18))};
     Label Label13{*this, "Label13", design::plate("Pokračovat", pixels(522, 462, 118, 22))};
     TextField htt{*this, "htt", "0"};
-
-    void Label13_Click();
 };
 
 }  // namespace balvorin

@@ -1,4 +1,4 @@
-#include "hub/hub_layout.h"
+#include "screens/hub_layout.h"
 
 namespace balvorin::hub {
 

@@ -1,17 +1,11 @@
-#include "hub/main_hub.h"
+#include "screens/main_hub.h"
 
 #include <array>
 
-#include "app/game.h"
-#include "hub/calendar.h"
-#include "standings/results_screen.h"
-#include "standings/tables_screen.h"
+#include "app/groups.h"
 
 namespace balvorin {
 namespace {
-
-constexpr std::array<std::string_view, 7> kGroupA = {"Andorra",   "Arménie",    "Česká republika", "Finsko",
-                                                     "Makedonie", "Nizozemsko", "Rumunsko"};
 
 // The framing dashes around the emblem. Going clockwise from the top left
 // corner the two sets alternate a1, b1, a2, b2, …: eight dashes along the
@@ -62,7 +56,7 @@ MainHub::MainHub(Game& game) : Screen(game, std::string(kName), {.background = "
                         .playedOf = "zápasů z ",
                         .playedTotal = "14",
                         .groupHeading = true});
-    hub::buildGroupTable(*this, tn, pts, kGroupA);
+    hub::buildGroupTable(*this, tn, pts, groups::A);
     auto lanes = [&](Family<Line>& family, char set, Rgb colour) {
         family.build(1, 13, [&](int n) {
             int clockwise = 2 * (n - 1) + (set == 'a' ? 0 : 1);
@@ -72,47 +66,6 @@ MainHub::MainHub(Game& game) : Screen(game, std::string(kName), {.background = "
     };
     lanes(lane_a, 'a', colour::Yellow);
     lanes(lane_b, 'b', colour::White);
-
-    round.onChange([this] { calendarStep(*this); });
-    Label10.onClick([this] { Label10_Click(); });
-    Label11.onClick([this] { Label11_Click(); });
-    Label13.onClick([this] { Label13_Click(); });
-    Label12.onClick([this] { Label12_Click(); });
-    Label9.onClick([this] { Label9_Click(); });
-    Timer1.onTick([this] { Timer1_Timer(); });
-}
-
-void MainHub::Label11_Click() {
-    game().get<TablesScreen>().show();
-    hide();
-}
-
-// "Všechny tabulky..." does what "Tabulky" does.
-void MainHub::Label13_Click() {
-    Label11_Click();
-}
-
-void MainHub::Label12_Click() {
-    game().get<ResultsScreen>().show();
-    hide();
-    game().get<TablesScreen>().max.setText("1");
-}
-
-void MainHub::Label9_Click() {
-    game().askQuit();
-}
-
-// The lights seem to run round the frame: the yellow and the white dashes
-// take turns every tick.
-void MainHub::Timer1_Timer() {
-    auto swap = [](Family<Line>& off, Family<Line>& on) {
-        for (int n = 1; n <= 13; ++n) off[n].setVisible(false);
-        for (int n = 1; n <= 13; ++n) on[n].setVisible(true);
-    };
-    if (lane_a[1].visible())
-        swap(lane_a, lane_b);
-    else if (lane_b[1].visible())
-        swap(lane_b, lane_a);
 }
 
 }  // namespace balvorin

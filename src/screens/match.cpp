@@ -1,4 +1,4 @@
-#include "match/match_screen.h"
+#include "screens/match.h"
 
 #include <optional>
 #include <string>
@@ -140,28 +140,6 @@ MatchScreen::MatchScreen(Game& game, std::string name, Stage stage)
     };
     corner(4, 495, 1, -1);
     corner(645, 495, -1, -1);
-
-    maintimer.onTick([this] { maintimer_Timer(); });
-    othertimer.onTick([this] { othertimer_Timer(); });
-    othertimer2.onTick([this] { othertimer2_Timer(); });
-    spd.onChange([this] { spd_Change(); });
-    Image4.onClick([this] { Image4_Click(); });
-    Image5.onClick([this] { Image5_Click(); });
-    Label12.onClick([this] { Label12_Click(); });
-    Label14.onClick([this] { Label14_Click(); });
-}
-
-void MatchScreen::resetForNewMatch() {
-    for (Label* l : {&score1, &score2, &polocas1, &polocas2, &minuta}) l->setCaption("0");
-    for (Label* l : {&score1, &score2, &polocas1, &polocas2, &zav1, &zav2}) l->setColour(colour::Yellow);
-    for (int k : kSlots) i[k].setVisible(false);
-    for (int k : kSlots) i[k].load("images/ball.blv");
-    drzeni1.setCaption("50");
-    drzeni2.setCaption("50");
-    ball.setLeft(kBallHome);
-    for (int k : kSlots) textminuta[k].setCaption("");
-    for (int k : kSlots) textname[k].setCaption("");
-    for (TextField* t : {&team1us, &team1os, &team2us, &team2os}) t->setText("0");
 }
 
 QualificationMatch::QualificationMatch(Game& game)

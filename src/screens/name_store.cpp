@@ -1,4 +1,4 @@
-#include "app/name_store.h"
+#include "screens/name_store.h"
 
 namespace balvorin {
 

@@ -1,43 +1,16 @@
-#include "lineup/lineup_screen.h"
+#include "screens/lineup.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/decimal.h"
 #include "app/game.h"
-#include "match/match_screen.h"
 
 namespace balvorin {
 namespace {
 
-struct Formation {
-    std::string_view caption;
-    int attack, defence;
-};
-
-// In the order of the selector; the ends do not wrap round.
-constexpr std::array<Formation, 7> kFormations = {{
-    {"5 - 4 - 1", 4, 46},
-    {"5 - 3 - 2", 9, 41},
-    {"4 - 5 - 1", 13, 37},
-    {"4 - 4 - 2", 22, 28},
-    {"4 - 3 - 3", 34, 16},
-    {"3 - 5 - 2", 25, 25},
-    {"3 - 4 - 3", 38, 12},
-}};
-
-std::optional<std::size_t> formationOrder(const std::string& caption) {
-    for (std::size_t i = 0; i < kFormations.size(); ++i)
-        if (kFormations[i].caption == caption) return i;
-    return std::nullopt;
-}
-
-// The bar's width moves in steps of 80 while it is inside these bounds, so
-// the two screens, whose design widths differ, reach different ends.
-constexpr int kBarStep = 80, kBarLonger = 2070, kBarShorter = 80;
-
-constexpr int kStarters = 11, kBench = 5, kRows = kStarters + kBench;
+constexpr int kStarters = LineupScreen::kStarters, kBench = LineupScreen::kBench;
+constexpr int kRows = LineupScreen::kRows;
 
 constexpr std::array<std::string_view, kRows> kDesignPositions = {
     "GK", "RB", "CB", "LB", "RM", "DM", "AM", "AM", "LM", "CF", "CF", "GK", "CB", "CM", "AM", "CF"};
@@ -178,116 +151,11 @@ LineupScreen::LineupScreen(Game& game, std::string screenName, Stage stage)
                           .at = Rect{kButtonLeft, 4635 + 360 * (j - 1), kButtonSize, kButtonSize},
                           .enabled = false});
     });
-
-    Image2.onClick([this] { Image2_Click(); });
-    Image3.onClick([this] { Image3_Click(); });
-    Image4.onClick([this] { Image4_Click(); });
-    Image5.onClick([this] { Image5_Click(); });
-    for (int k = 1; k <= kStarters; ++k) out[k].onClick([this, k] { out_Click(k); });
-    for (int j = 1; j <= kBench; ++j) in[j].onClick([this, j] { in_Click(j); });
-    outtimer.onTick([this] { outtimer_Timer(); });
-    intimer.onTick([this] { intimer_Timer(); });
-}
-
-std::array<Label*, 5> LineupScreen::row(int r) const {
-    return {&pos[r], &name[r], &us[r], &os[r], &f[r]};
-}
-
-std::array<Label*, 5> LineupScreen::pickCopy() {
-    return {&helppos, &helpname, &helpus, &helpos, &helpf};
-}
-
-void LineupScreen::setBenchEnabled(bool enabled) {
-    for (Family<Label>* column : {&pos, &name, &us, &os, &f})
-        for (int r = kStarters + 1; r <= kRows; ++r) (*column)[r].setEnabled(enabled);
-    for (int j = 1; j <= kBench; ++j) in[j].setEnabled(enabled);
-}
-
-// The formation is known only by its caption; the two values it writes are
-// discarded by the kick-off, so choosing one changes nothing but the text.
-void LineupScreen::showFormation(std::size_t order) {
-    const Formation& chosen = kFormations[order];
-    taktika.setCaption(std::string(chosen.caption));
-    t_us.setNumber(chosen.attack);
-    t_os.setNumber(chosen.defence);
-}
-
-void LineupScreen::Image2_Click() {
-    auto n = formationOrder(taktika.caption());
-    if (n && *n > 0) showFormation(*n - 1);
-}
-
-void LineupScreen::Image3_Click() {
-    auto n = formationOrder(taktika.caption());
-    if (n && *n + 1 < kFormations.size()) showFormation(*n + 1);
-}
-
-void LineupScreen::Image4_Click() {
-    if (hodnota.width() < kBarLonger) hodnota.setWidth(hodnota.width() + kBarStep);
-}
-
-void LineupScreen::Image5_Click() {
-    if (hodnota.width() > kBarShorter) hodnota.setWidth(hodnota.width() - kBarStep);
-}
-
-void LineupScreen::out_Click(int k) {
-    outtimer.setOn(true);
-    outindex.setNumber(k);
-}
-
-// With no substitution left the step stays on and looks again at every
-// tick, so the bench opens by itself once the next play day restores them.
-void LineupScreen::outtimer_Timer() {
-    if (changes.number() <= 0) return;
-    setBenchEnabled(true);
-    outtimer.setOn(false);
-}
-
-void LineupScreen::in_Click(int j) {
-    const auto bench = row(kStarters + j);
-    const auto copy = pickCopy();
-    for (std::size_t c = 0; c < copy.size(); ++c) copy[c]->setCaption(bench[c]->caption());
-    inindex.setNumber(j);
-    intimer.setOn(true);
-}
-
-void LineupScreen::intimer_Timer() {
-    const double k = outindex.number();
-    const double j = inindex.number();
-    auto within = [](double n, int last) { return n == whole(n) && n >= 1 && n <= last; };
-    // The starter goes to the bench row as he stands; the substitute comes
-    // from the copy taken at the bench pick, so the two change places.
-    if (within(k, kStarters)) {
-        const auto starter = row(static_cast<int>(k));
-        if (within(j, kBench)) {
-            const auto bench = row(kStarters + static_cast<int>(j));
-            for (std::size_t c = 0; c < starter.size(); ++c) bench[c]->setCaption(starter[c]->caption());
-        }
-        const auto copy = pickCopy();
-        for (std::size_t c = 0; c < starter.size(); ++c) starter[c]->setCaption(copy[c]->caption());
-    }
-    setBenchEnabled(false);
-    for (Label* field : pickCopy()) field->setCaption("");
-    inindex.setText("0");
-    outindex.setText("0");
-    intimer.setOn(false);
-
-    // A swap is spent only while the match is under way. Before a kick-off
-    // the minute reads 0 (before the first match) or still 90 (from the
-    // last final whistle); both are free.
-    Label& minute =
-        stage_ == Stage::Finals ? game().get<FinalsMatch>().minuta : game().get<QualificationMatch>().minuta;
-    const double now = minute.number();
-    if (now > 0 && now < 90) changes.setNumber(changes.number() - 1);
 }
 
 QualificationLineup::QualificationLineup(Game& game)
-    : LineupScreen(game, std::string(kName), Stage::Qualification) {
-    Label10.onClick([this] { Label10_Click(); });
-}
+    : LineupScreen(game, std::string(kName), Stage::Qualification) {}
 
-FinalsLineup::FinalsLineup(Game& game) : LineupScreen(game, std::string(kName), Stage::Finals) {
-    Label10.onClick([this] { Label10_Click(); });
-}
+FinalsLineup::FinalsLineup(Game& game) : LineupScreen(game, std::string(kName), Stage::Finals) {}
 
 }  // namespace balvorin

@@ -23,9 +23,6 @@ public:
                   .align = Align::Center,
                   .points = 14.25}};
 
-    void Image3_Click();
-    void Label2_Click();
-
 private:
     std::vector<std::unique_ptr<Field>> decor_;
 };

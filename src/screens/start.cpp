@@ -1,7 +1,7 @@
-#include "hub/start_screen.h"
+#include "screens/start.h"
 
-#include "app/game.h"
-#include "hub/main_hub.h"
+#include <memory>
+#include <string>
 
 namespace balvorin {
 
@@ -17,17 +17,6 @@ StartScreen::StartScreen(Game& game)
     int n = 0;
     for (const PictureDesign& d : decor)
         decor_.push_back(std::make_unique<Picture>(*this, "decor" + std::to_string(++n), d));
-    Image3.onClick([this] { Image3_Click(); });
-    Label2.onClick([this] { Label2_Click(); });
-}
-
-void StartScreen::Image3_Click() {
-    hide();
-    game().get<MainHub>().show();
-}
-
-void StartScreen::Label2_Click() {
-    game().end();
 }
 
 }  // namespace balvorin

@@ -34,9 +34,6 @@ public:
     TextField Text2{*this, "Text2", "Text2"};
     TextField max{*this, "max", "0"};  // "1": the results are only being looked at again
 
-    void Label8_Click();
-    void Label13_Click();
-
 private:
     std::array<Family<Label>, 8> names_;
     std::array<Family<Label>, 8> points_;

@@ -1,10 +1,9 @@
 // The line-up screens: `rosters` before and during every qualification and
-// play-off match, `msrosters` for the finals. One design and one set of
-// handlers; each screen keeps its own rows, formation and bar.
+// play-off match, `msrosters` for the finals. One design; each screen keeps
+// its own rows, formation and bar.
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,13 +12,13 @@
 
 namespace balvorin {
 
-class MatchScreen;
-
 class LineupScreen : public Screen {
 public:
     enum class Stage { Qualification, Finals };
 
     Stage stage() const { return stage_; }
+
+    static constexpr int kStarters = 11, kBench = 5, kRows = kStarters + kBench;
 
     // The finals design sets the home side (heading, flag, name, "vs." and
     // their frames) a little lower.
@@ -91,50 +90,20 @@ public:
     Picture Image5{*this, "Image5", {.picture = "design:arrow-left", .at = pixels(250, 463, 18, 18)}};
     Picture Image4{*this, "Image4", {.picture = "design:arrow-right", .at = pixels(421, 463, 18, 18)}};
 
-    void Image2_Click();
-    void Image3_Click();
-    void Image4_Click();
-    void Image5_Click();
-    void out_Click(int k);
-    void outtimer_Timer();
-    void in_Click(int j);
-    void intimer_Timer();
-
-    // The kick-off's share of the line-up screen: the user's attack and
-    // defence before form into t_us and t_os, the form total into
-    // totalform; then the four strengths of the match from them.
-    void buildUserSide(const TextField& userQuality);
-    void setStrengths(MatchScreen& match, bool userAtHome) const;
-
 protected:
     LineupScreen(Game& game, std::string screenName, Stage stage);
-
-    // The kick-off of a new match or the resume, on the line-up screen's
-    // match screen; `viewOnly` is the standings flag a new match re-arms.
-    void kickOff(MatchScreen& match, TextField& viewOnly, const std::function<void()>& setVenue,
-                 bool homeFactors);
-
-private:
-    std::array<Label*, 5> row(int r) const;
-    std::array<Label*, 5> pickCopy();
-    void setBenchEnabled(bool enabled);
-    void showFormation(std::size_t order);
 };
 
 class QualificationLineup : public LineupScreen {
 public:
     static constexpr std::string_view kName = "rosters";
     explicit QualificationLineup(Game& game);
-
-    void Label10_Click();
 };
 
 class FinalsLineup : public LineupScreen {
 public:
     static constexpr std::string_view kName = "msrosters";
     explicit FinalsLineup(Game& game);
-
-    void Label10_Click();
 };
 
 }  // namespace balvorin

@@ -1,0 +1,125 @@
+// Every event of every field, bound to its handler: the one place where all
+// subsystems meet. A screen is bound once, when it is first created; find a
+// field here by its screen and name to learn what its click, change or
+// tick does.
+#include <string_view>
+
+#include "app/game.h"
+#include "hub/hub.h"
+#include "lineup/lineup.h"
+#include "match/match.h"
+#include "screens/finals_hub.h"
+#include "screens/lineup.h"
+#include "screens/main_hub.h"
+#include "screens/match.h"
+#include "screens/results.h"
+#include "screens/start.h"
+#include "screens/tables.h"
+#include "standings/standings.h"
+
+namespace balvorin {
+namespace {
+
+void bindStart(StartScreen& s) {
+    Game& g = s.game();
+    s.Image3.onClick([&g] { hub::openQualificationHub(g); });
+    s.Label2.onClick([&g] { g.end(); });
+}
+
+void bindMainHub(MainHub& s) {
+    Game& g = s.game();
+    s.round.onChange([&g] { hub::calendarStep(g); });
+    s.Label10.onClick([&g] { hub::qualificationPlayDay(g); });
+    s.Label11.onClick([&g] { hub::showTables(g); });
+    s.Label13.onClick([&g] { hub::showTables(g); });
+    s.Label12.onClick([&g] { hub::showLastResults(g); });
+    s.Label9.onClick([&g] { g.askQuit(); });
+    s.Timer1.onTick([&g] { hub::blinkFrame(g); });
+}
+
+void bindFinalsHub(FinalsHub& s) {
+    Game& g = s.game();
+    s.Label10.onClick([&g] { hub::finalsPlayDay(g); });
+    s.pokracovani.onChange([&g] { hub::loadFinalsMatchDay(g); });
+    s.Label11.onClick([&g] { hub::showFinalsTables(g); });
+    s.Label6.onClick([&g] { hub::showFinalsTables(g); });
+    s.Label12.onClick([&g] { hub::showFinalsResults(g); });
+    s.Label9.onClick([&g] { g.askQuit(); });
+}
+
+// Both line-up screens share their controls; only the kick-off differs.
+void bindLineup(LineupScreen& s) {
+    s.Image2.onClick([&s] { lineup::previousFormation(s); });
+    s.Image3.onClick([&s] { lineup::nextFormation(s); });
+    s.Image4.onClick([&s] { lineup::moreAttack(s); });
+    s.Image5.onClick([&s] { lineup::moreDefence(s); });
+    for (int k = 1; k <= LineupScreen::kStarters; ++k)
+        s.out[k].onClick([&s, k] { lineup::pickStarter(s, k); });
+    s.outtimer.onTick([&s] { lineup::openBench(s); });
+    for (int j = 1; j <= LineupScreen::kBench; ++j)
+        s.in[j].onClick([&s, j] { lineup::pickSubstitute(s, j); });
+    s.intimer.onTick([&s] { lineup::swapRows(s); });
+}
+
+void bindQualificationLineup(QualificationLineup& s) {
+    bindLineup(s);
+    Game& g = s.game();
+    s.Label10.onClick([&g] { lineup::kickOffQualification(g); });
+}
+
+void bindFinalsLineup(FinalsLineup& s) {
+    bindLineup(s);
+    Game& g = s.game();
+    s.Label10.onClick([&g] { lineup::kickOffFinals(g); });
+}
+
+// Both match screens play alike; what follows the final whistle differs.
+void bindMatch(MatchScreen& s) {
+    s.maintimer.onTick([&s] { match::playMinute(s); });
+    s.othertimer.onTick([&s] { match::nameEvents(s); });
+    s.othertimer2.onTick([&s] { match::nameEventsAway(s); });
+    s.spd.onChange([&s] { match::applySpeed(s); });
+    s.Image4.onClick([&s] { match::faster(s); });
+    s.Image5.onClick([&s] { match::slower(s); });
+    s.Label12.onClick([&s] { match::pauseToLineup(s); });
+    Game& g = s.game();
+    s.Label14.onClick([&g] { g.askQuit(); });
+}
+
+void bindQualificationMatch(QualificationMatch& s) {
+    bindMatch(s);
+}
+
+void bindFinalsMatch(FinalsMatch& s) {
+    bindMatch(s);
+}
+
+void bindResults(ResultsScreen& s) {
+    Game& g = s.game();
+    s.Label13.onClick([&g] { standings::showStandings(g); });
+}
+
+void bindTables(TablesScreen& s) {
+    Game& g = s.game();
+    s.Label13.onClick([&g] { hub::backToResults(g); });
+    s.Label8.onClick([&g] { hub::closeMatchday(g); });
+}
+
+// The binder of a screen type, called with the screen as that type.
+template <class S>
+bool bindAs(Screen& screen, void (*bind)(S&)) {
+    if (screen.name() != S::kName) return false;
+    bind(static_cast<S&>(screen));
+    return true;
+}
+
+}  // namespace
+
+void bindHandlers(Screen& screen) {
+    bindAs(screen, bindStart) || bindAs(screen, bindMainHub) || bindAs(screen, bindFinalsHub) ||
+        bindAs(screen, bindQualificationLineup) || bindAs(screen, bindFinalsLineup) ||
+        bindAs(screen, bindQualificationMatch) || bindAs(screen, bindFinalsMatch) ||
+        bindAs(screen, bindResults) || bindAs(screen, bindTables);
+}
+
+}  // namespace balvorin
