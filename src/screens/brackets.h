@@ -24,7 +24,7 @@ public:
 protected:
     // One tie row, in twips: the venue, then the first team ending where
     // the separator starts, then the second team.
-    static Rect venueAt(int top, int shift) { return {840 + shift, top, 2600, 240}; }
+    static Rect venueAt(int top, int shift) { return {840 + shift, top, 3200, 240}; }
     static Rect firstAt(int top, int shift) { return {3450 + shift, top, 2400, 240}; }
     static Rect secondAt(int top, int shift) { return {6120 + shift, top, 2000, 240}; }
     static std::unique_ptr<Label> team(Screen& s, std::string name, std::string_view text, Rect at,

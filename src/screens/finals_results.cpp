@@ -19,7 +19,8 @@ constexpr int Home = 0, HomeWidth = 112;
 constexpr int Dash = 113;
 constexpr int Away = 122, AwayWidth = 112;
 constexpr int FullHome = 234, FullDash = 250, FullAway = 258;
-constexpr int Brackets = 276, HalfHome = 281, HalfDash = 294, HalfAway = 301;
+// The half-time goals stand inside the brackets, the dash on their centre.
+constexpr int Brackets = 272, BracketsWidth = 48, HalfHome = 283, HalfDash = 293, HalfAway = 299;
 constexpr int Height = 14;
 }  // namespace line
 
@@ -79,7 +80,7 @@ FinalsResultsScreen::FinalsResultsScreen(Game& game)
                 *this, "ht_" + suffix + std::to_string(n),
                 LabelDesign{
                     .caption = "0",
-                    .at = pixels(x + (home ? line::HalfHome : line::HalfAway), rowTop(n), 12, line::Height),
+                    .at = pixels(x + (home ? line::HalfHome : line::HalfAway), rowTop(n), 10, line::Height),
                     .align = home ? Align::Right : Align::Left});
         });
         for (int m = 1; m <= 2; ++m) {
@@ -87,7 +88,8 @@ FinalsResultsScreen::FinalsResultsScreen(Game& game)
             const int y = rowTop(2 * m);
             add("dash_" + id, "-", pixels(x + line::Dash, y, 8, line::Height));
             add("ftdash_" + id, "-", pixels(x + line::FullDash, y, 8, line::Height));
-            add("brackets_" + id, "(       )", pixels(x + line::Brackets, y, 40, line::Height), Align::Left);
+            add("brackets_" + id, "(       )",
+                pixels(x + line::Brackets, y, line::BracketsWidth, line::Height));
             add("htdash_" + id, "-", pixels(x + line::HalfDash, y, 6, line::Height));
         }
     }
