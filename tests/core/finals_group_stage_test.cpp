@@ -407,7 +407,7 @@ TEST_F(Finals, KnockoutSetUpFindsTheUsersTie) {
         {"1", "medal", "tq4", "Brazílie", "Česká republika", venue::Berlin},
         {"2", "medal", nullptr, "n/a", "n/a", kNoTeam},
         {"4", "medal2", "tq1", "Česká republika", "Itálie", venue::Gelsenkirchen},
-        {"6", "medal2", "bt2", "Francie", "Česká republika", venue::Dortmund},
+        {"6", "medal2", "bt2", "Moldavsko", "Česká republika", venue::Dortmund},
         {"5", "medal2", "ft2", "Brazílie", "Česká republika", venue::Berlin},
     };
     for (const Case& c : cases) {
@@ -416,7 +416,7 @@ TEST_F(Finals, KnockoutSetUpFindsTheUsersTie) {
         auto& semi = f.game.get<SemiFinalsScreen>();
         f.medal().tq[3].setCaption("Brazílie");
         semi.tq[2].setCaption("Itálie");
-        semi.bt1.setCaption("Francie");
+        semi.bt1.setCaption("Moldavsko");
         semi.ft1.setCaption("Brazílie");
         if (c.userSlot)
             static_cast<Label*>(f.game.screen(c.screen)->field(c.userSlot))->setCaption("Česká republika");
@@ -435,7 +435,8 @@ TEST_F(Finals, KnockoutSetUpFindsTheUsersTie) {
         EXPECT_TRUE(f.hub().shown());
         auto flag = [](std::string_view team) {
             if (team == kNoTeam) return std::string("images/n-a.blv");
-            if (team == "Itálie") return std::string();  // missing: left empty
+            if (team == "Itálie") return std::string();                     // missing: left empty
+            if (team == "Moldavsko") return std::string("images/mol.blv");  // the name in play finds its flag
             return *flagByCode(team);
         };
         EXPECT_EQ(f.hub().flag1.picture(), flag(c.home));
