@@ -211,6 +211,25 @@ TEST_F(TextFileTest, ReadsWindows1250LinesAndDropsCarriageReturns) {
     }
 }
 
+TEST(Windows1250, EveryCzechLetterMakesTheRoundTrip) {
+    const std::string letters = "áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ";
+    // The code page's own bytes: Latin-2 would differ at š, ť, ž and their capitals.
+    const std::string bytes =
+        "\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E"
+        "\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E";
+    EXPECT_EQ(toWindows1250(letters), bytes);
+    EXPECT_EQ(fromWindows1250(bytes), letters);
+}
+
+TEST(Windows1250, UndefinedBytesShowAsAMarkAndUnwritableTextFails) {
+    // 0x81, 0x83, 0x88, 0x90 and 0x98 have no character in the code page.
+    EXPECT_EQ(fromWindows1250("a\x81\x83\x88\x90\x98z"), "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz");
+    EXPECT_EQ(fromWindows1250("\x80\x98"), "€\uFFFD");
+    EXPECT_THROW(toWindows1250("Ελλάδα"), GameFailure);
+    EXPECT_THROW(toWindows1250("Ji\xC5"), GameFailure);  // cut in the middle of a letter
+    EXPECT_THROW(toWindows1250("\xFF"), GameFailure);
+}
+
 TEST_F(TextFileTest, AMissingFileIsAFailureNamingIt) {
     try {
         TextFile file(game, "data/nothing.blv");
