@@ -59,8 +59,10 @@ std::string fromWindows1250(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     while (!decoder.run(bytes, out)) {
-        out += "\uFFFD";  // the replacement character
-        bytes.remove_prefix(1);  // one byte is one character in this code page
+        // The replacement character for the one byte: one byte is one
+        // character in this code page.
+        out += "\uFFFD";
+        bytes.remove_prefix(1);
     }
     return out;
 }
