@@ -26,6 +26,7 @@ public:
     Timer step{*this, "step", 1, false};
     Timer other{*this, "other", 1, false};
     Timer periodic{*this, "periodic", 100, false};
+    Timer periodic2{*this, "periodic2", 100, false};
     std::vector<std::string> log;
 };
 
@@ -45,6 +46,17 @@ TEST_F(MechanismTest, ANestedProcedureCallFinishesInsideTheWrite) {
     bench.log.push_back("writer sees " + bench.inner.text());
     EXPECT_EQ(bench.outer.text(), "1");
     EXPECT_EQ(bench.log, (std::vector<std::string>{"outer", "inner 5", "outer sees 5", "writer sees 5"}));
+}
+
+TEST_F(MechanismTest, WritingTheCurrentTextAgainRunsNoHandler) {
+    int calls = 0;
+    bench.inner.onChange([&] { ++calls; });
+    bench.inner.setText("4");
+    bench.inner.setNumber(4);
+    EXPECT_TRUE(bench.inner.setProperty("text", "4"));  // the driver's write
+    EXPECT_EQ(calls, 0);
+    bench.inner.setText("5");
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(MechanismTest, AProcedureCallOfANonNumberFails) {
@@ -86,6 +98,33 @@ TEST_F(MechanismTest, AChainOfStepsRunsOneAfterTheOther) {
     t.game.scheduler().runSteps();
     EXPECT_EQ(bench.log, (std::vector<std::string>{"chain done", "first", "second"}));
     EXPECT_FALSE(t.game.scheduler().stepPending());
+}
+
+TEST_F(MechanismTest, TimersDueTogetherTickInTheOrderTheyWereSwitchedOn) {
+    // Switched on against the order of declaration, so neither order could pass by accident.
+    auto logTick = [&](Timer& timer, bool oneShot) {
+        timer.onTick([&, oneShot] {
+            if (oneShot) timer.setOn(false);
+            bench.log.push_back(timer.name());
+        });
+    };
+    logTick(bench.step, true);
+    logTick(bench.other, true);
+    bench.other.setOn(true);
+    bench.step.setOn(true);
+    t.game.scheduler().runSteps();
+    EXPECT_EQ(bench.log, (std::vector<std::string>{"other", "step"}));
+
+    bench.log.clear();
+    logTick(bench.periodic, false);
+    logTick(bench.periodic2, false);
+    auto& s = t.game.scheduler();
+    const auto start = s.now();
+    bench.periodic2.setOn(true);
+    bench.periodic.setOn(true);
+    s.advanceTo(start + 100);
+    s.advanceTo(start + 200);  // and again at the next tick
+    EXPECT_EQ(bench.log, (std::vector<std::string>{"periodic2", "periodic", "periodic2", "periodic"}));
 }
 
 TEST_F(MechanismTest, AStepThatStaysOnRunsOncePerPass) {
