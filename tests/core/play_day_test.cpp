@@ -195,6 +195,20 @@ TEST(PlayDaySquad, AShortSquadFileEndsTheGameNamingIt) {
     }
 }
 
+// The colours of the hub's table, row by row: after the group the first
+// two rows turn yellow and green, the other five stay white.
+void expectTableColours(const MainHub& hub, bool groupOver) {
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE("row " + std::to_string(n));
+        const Rgb want = !groupOver ? colour::White
+                         : n == 1   ? colour::Yellow
+                         : n == 2   ? Rgb{0, 255, 0}
+                                    : colour::White;
+        EXPECT_EQ(hub.tn[n].colour(), want);
+        EXPECT_EQ(hub.pts[n].colour(), want);
+    }
+}
+
 // The return from the standings after matchday 14.
 struct EndOfGroup : ::testing::Test {
     EndOfGroup() {
@@ -227,9 +241,7 @@ TEST_F(EndOfGroup, PutsThePlayoffFirstLegOnTheHubForTheRunnerUp) {
     EXPECT_EQ(hub.flag2.picture(), "images/swe.blv");
     EXPECT_EQ(hub.tn[2].caption(), "Česká republika");
     EXPECT_EQ(hub.pts[2].caption(), "25");
-    EXPECT_EQ(hub.tn[1].colour(), colour::Yellow);
-    EXPECT_EQ(hub.pts[2].colour(), (Rgb{0, 255, 0}));
-    EXPECT_EQ(hub.tn[3].colour(), colour::White);
+    expectTableColours(hub, true);
     // A later visit only switches screens.
     ::balvorin::hub::showTables(hub.game());
     hub.Label10.setCaption("changed");
@@ -250,7 +262,7 @@ TEST_F(EndOfGroup, ShowsNoFixtureWhenTheTeamIsNotSecond) {
     EXPECT_EQ(hub.flag1.picture(), "images/n-a.blv");
     EXPECT_EQ(hub.flag2.picture(), "images/n-a.blv");
     EXPECT_EQ(hub.Label10.caption(), "Baráže a postupy");
-    EXPECT_EQ(hub.tn[1].colour(), colour::Yellow);
+    expectTableColours(hub, true);
 }
 
 TEST(TablesReturn, ClosesAMatchdayOnceAndAdvancesTheRoundOnlyForNewResults) {
@@ -267,6 +279,7 @@ TEST(TablesReturn, ClosesAMatchdayOnceAndAdvancesTheRoundOnlyForNewResults) {
     EXPECT_EQ(hub.home.caption(), "Česká republika");
     EXPECT_EQ(hub.pts[1].caption(), "3");
     EXPECT_EQ(results.htt.text(), "1");
+    expectTableColours(hub, false);  // the group goes on
     // "Zápasy" and back: view only, nothing advances.
     ::balvorin::hub::showTables(hub.game());
     t.game.click(tables.Label13);
