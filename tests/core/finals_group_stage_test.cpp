@@ -253,12 +253,17 @@ TEST_F(Finals, ThirdMatchdayStandingsOrder) {
     const int before[] = {2, 3, 3, 5};
     for (int n = 1; n <= 4; ++n) master().b('d', n).setNumber(before[n - 1]);
     for (int n = 1; n <= 4; ++n) results().ft('d', n).setCaption("2");
+    // The end of the third match marks positions 1 and 2 yellow; the
+    // standings then sort the final tables under those colours.
+    for (char g : kLetters)
+        for (int n = 1; n <= 2; ++n) tables().t(g, n).setColour(colour::Yellow);
     standings();
     const int order[] = {4, 2, 3, 1};
     const char* points[] = {"6", "4", "4", "3"};
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(tables().t('d', n).caption(), drawn('d', order[n - 1]));
         EXPECT_EQ(tables().b('d', n).caption(), points[n - 1]);
+        EXPECT_EQ(tables().t('d', n).colour(), n <= 2 ? colour::Yellow : colour::White);
     }
 }
 
