@@ -39,10 +39,7 @@ FrontEnd::FrontEnd(std::string folder) {
     wakeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&wakeTimer_, &QTimer::timeout, this, [this] { wake(); });
     repaintTimer_.setSingleShot(true);
-    repaintTimer_.setInterval(15);
-    connect(&repaintTimer_, &QTimer::timeout, this, [this] {
-        for (auto& [name, window] : windows_) window->refresh();
-    });
+    connect(&repaintTimer_, &QTimer::timeout, this, [this] { repaint(); });
 }
 
 FrontEnd::~FrontEnd() = default;
@@ -152,7 +149,20 @@ void FrontEnd::sync() {
         window->deleteLater();
         it = windows_.erase(it);
     }
-    if (!repaintTimer_.isActive()) repaintTimer_.start();
+    // A chain's changes are drawn at once, unless the last drawing was
+    // within a frame: then once at the end of that frame, however many
+    // chains ran meanwhile (a fast match clock, the naming steps).
+    if (repaintTimer_.isActive()) return;
+    const auto since = clock_.elapsed() - lastRepaint_;
+    if (since >= kFrameMs)
+        repaint();
+    else
+        repaintTimer_.start(static_cast<int>(kFrameMs - since));
+}
+
+void FrontEnd::repaint() {
+    lastRepaint_ = clock_.elapsed();
+    for (auto& [name, window] : windows_) window->refresh();
 }
 
 bool FrontEnd::pictureReadable(const std::string& fullPath) {

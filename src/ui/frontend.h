@@ -48,13 +48,16 @@ private:
     void wake();
     void sync();
     void schedule();
+    void repaint();
 
     QTranslator qtCzech_;  // Qt's own texts (the standard buttons) in Czech
     std::unique_ptr<Game> game_;
     std::map<std::string, std::unique_ptr<ScreenWindow>> windows_;
     QTimer wakeTimer_;
+    static constexpr Scheduler::Ms kFrameMs = 15;
     QTimer repaintTimer_;  // at most one repaint a frame, however often timers tick
     QElapsedTimer clock_;
+    Scheduler::Ms lastRepaint_ = -kFrameMs;
     bool busy_ = false;  // a chain is running (a modal box may be open)
     bool over_ = false;
     int exitCode_ = 0;

@@ -175,8 +175,14 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
         else
             p.drawPixmap(part, bg, part);
     }
-    for (const Field* f : screen_.fields())
-        if (f->visible() && region.intersects(lookOf(*f).box)) paintField(p, *f);
+    for (std::size_t i = 0; i < screen_.fields().size(); ++i) {
+        const Field& f = *screen_.fields()[i];
+        if (!f.visible()) continue;
+        // The place the last refresh saw, or the field's own for one that
+        // changed since: a repaint for the window system may come between.
+        const QRect box = i < looks_.size() ? looks_[i].box : QRect();
+        if (region.intersects(box) || region.intersects(area(f))) paintField(p, f);
+    }
 }
 
 void ScreenWindow::paintField(QPainter& p, const Field& field) {
