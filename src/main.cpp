@@ -1,11 +1,27 @@
 // Balvorin: runs the game in the current directory, which holds data/ and images/.
 #include <QApplication>
+#include <exception>
+#include <iostream>
+#include <string>
 
 #include "ui/frontend.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    balvorin::ui::FrontEnd frontEnd(".");
-    frontEnd.start();
-    return app.exec();
+    // Handler chains end the game themselves on any exception; this catches
+    // what could fail before the first chain runs.
+    try {
+        balvorin::ui::FrontEnd frontEnd(".");
+        frontEnd.start();
+        if (frontEnd.over()) return frontEnd.exitCode();
+        return app.exec();
+    } catch (const std::exception& fault) {
+        const std::string cause = std::string("Vnitřní chyba hry: ") + fault.what();
+        std::cerr << "Balvorin: " << cause << "\n";
+        balvorin::ui::showFailure(cause);
+    } catch (...) {
+        std::cerr << "Balvorin: Vnitřní chyba hry.\n";
+        balvorin::ui::showFailure("Vnitřní chyba hry.");
+    }
+    return 3;
 }

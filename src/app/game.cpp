@@ -55,8 +55,20 @@ bool Game::click(Field& field) {
     return true;
 }
 
+// No timer ticks while the question is open, however long the player
+// takes to answer.
 void Game::askQuit() {
-    if (host_.ask(std::string(kQuitQuestion))) end();
+    struct Pause {
+        Scheduler& scheduler;
+        explicit Pause(Scheduler& s) : scheduler(s) { scheduler.pause(); }
+        ~Pause() { scheduler.resume(); }
+    };
+    bool yes = false;
+    {
+        Pause pause(scheduler_);
+        yes = host_.ask(std::string(kQuitQuestion));
+    }
+    if (yes) end();
 }
 
 void Game::end() {

@@ -22,7 +22,9 @@ public:
     virtual ~Host() = default;
     // Whether the file holds a picture the game can show, whatever its extension.
     virtual bool pictureReadable(const std::string& fullPath) = 0;
-    // The modal Yes/No question; true for Yes.
+    // The modal Yes/No question; true for Yes. The scheduler is paused
+    // meanwhile: the host moves its clock (advanceTo) to the moment the
+    // answer came, and no timer ticks for the time the question was open.
     virtual bool ask(const std::string& question) = 0;
     // One line for the player's terminal (standard error).
     virtual void warn(const std::string& line) = 0;

@@ -24,6 +24,7 @@ void Scheduler::fire(Timer* timer) {
 }
 
 void Scheduler::runSteps() {
+    if (paused()) return;
     std::vector<Timer*> leftOn;  // steps that ran and stayed on: once per call
     while (Timer* t = earliest(true, INT64_MAX, leftOn)) {
         now_ = std::max(now_, t->due_);
@@ -34,6 +35,7 @@ void Scheduler::runSteps() {
 
 void Scheduler::advanceTo(Ms t) {
     now_ = std::max(now_, t);
+    if (paused()) return;
     // Each timer due by now ticks once: a tick arms its timer an interval
     // later, so it, like one armed meanwhile, waits for the next call.
     while (Timer* timer = earliest(false, now_, {})) fire(timer);
@@ -41,6 +43,7 @@ void Scheduler::advanceTo(Ms t) {
 
 std::optional<Scheduler::Ms> Scheduler::nextDue() const {
     std::optional<Ms> due;
+    if (paused()) return due;
     for (const Timer* t : timers_)
         if (t->on_ && (!due || t->due_ < *due)) due = t->due_;
     return due;
@@ -48,6 +51,18 @@ std::optional<Scheduler::Ms> Scheduler::nextDue() const {
 
 bool Scheduler::stepPending() const {
     return std::any_of(timers_.begin(), timers_.end(), [](const Timer* t) { return t->on_ && t->step_; });
+}
+
+void Scheduler::pause() {
+    if (!paused()) pausedAt_ = now_;
+}
+
+void Scheduler::resume() {
+    if (!paused()) return;
+    const Ms lasted = now_ - *pausedAt_;
+    pausedAt_.reset();
+    for (Timer* t : timers_)
+        if (t->on_) t->due_ += lasted;
 }
 
 }  // namespace balvorin

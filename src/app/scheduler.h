@@ -35,6 +35,13 @@ public:
 
     bool stepPending() const;
 
+    // The modal quit question stops every timer while it is open: the
+    // clock still moves on, but nothing ticks, and on resume every timer's
+    // next tick moves on by as long as the pause lasted.
+    void pause();
+    void resume();
+    bool paused() const { return pausedAt_.has_value(); }
+
 private:
     Timer* earliest(bool stepsOnly, Ms limit, const std::vector<Timer*>& skip) const;
     void fire(Timer* timer);
@@ -42,6 +49,7 @@ private:
     std::vector<Timer*> timers_;
     Ms now_ = 0;
     std::uint64_t sequence_ = 0;
+    std::optional<Ms> pausedAt_;
 };
 
 }  // namespace balvorin

@@ -52,9 +52,12 @@ bool Driver::pictureReadable(const std::string& fullPath) {
 bool Driver::ask(const std::string& question) {
     out_ << "ask: " << question << "\n";
     if (answers_.empty()) fail("a question came with no answer given");
-    bool yes = answers_.front();
+    Answer answer = answers_.front();
     answers_.pop_front();
-    return yes;
+    // The player thinks it over: time passes while the question is open.
+    Scheduler& scheduler = game().scheduler();
+    scheduler.advanceTo(scheduler.now() + answer.after);
+    return answer.yes;
 }
 
 void Driver::warn(const std::string& line) {
@@ -192,8 +195,18 @@ void Driver::command(const std::string& raw) {
         else
             game().setTrace(nullptr);
     } else if (verb == "answer") {
-        if (rest != "yes" && rest != "no") fail("answer yes or no");
-        answers_.push_back(rest == "yes");
+        // answer yes|no [after MS]: the answer to the next question, given
+        // MS milliseconds after it opened.
+        auto [choice, more] = word(rest);
+        if (choice != "yes" && choice != "no") fail("answer yes or no");
+        long long after = 0;
+        if (!more.empty()) {
+            auto [keyword, msText] = word(more);
+            auto ms = number(msText);
+            if (keyword != "after" || !ms) fail("answer yes|no [after MS]");
+            after = *ms;
+        }
+        answers_.push_back({choice == "yes", after});
     } else {
         fail("unknown command " + verb);
     }
@@ -215,6 +228,14 @@ int Driver::run(std::istream& script) {
         return 0;
     } catch (const GameFailure& failure) {
         out_ << "failure: " << failure.what() << "\n";
+        return 3;
+    } catch (const std::exception& fault) {
+        // Any other exception a handler lets through ends the game the same
+        // way, naming the cause, as the window does.
+        out_ << "failure: Vnitřní chyba hry: " << fault.what() << "\n";
+        return 3;
+    } catch (...) {
+        out_ << "failure: Vnitřní chyba hry.\n";
         return 3;
     }
     return 0;

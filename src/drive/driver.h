@@ -25,6 +25,9 @@ public:
     bool ask(const std::string& question) override;
     void warn(const std::string& line) override;
 
+    // The game, started on first use.
+    Game& game();
+
 private:
     struct Stop {
         int code;
@@ -37,7 +40,6 @@ private:
     void command(const std::string& line);
     Target resolve(const std::string& address);
     void fail(const std::string& why);
-    Game& game();
     std::string read(const std::string& address);
     void write(const std::string& address, const std::string& value);
     Field& field(const std::string& screen, const std::string& name);
@@ -48,7 +50,11 @@ private:
     int line_ = 0;
     std::string folder_ = ".";
     std::optional<std::uint64_t> seed_;
-    std::deque<bool> answers_;
+    struct Answer {
+        bool yes;
+        long long after;  // milliseconds the player takes to answer
+    };
+    std::deque<Answer> answers_;
     std::unique_ptr<Game> game_;
 };
 

@@ -17,6 +17,11 @@ public:
     static constexpr std::string_view kName = "ms";
     explicit FinalsHub(Game& game);
 
+private:
+    // First, so that the hub's fields lie above its boxes.
+    std::vector<std::unique_ptr<Field>> decor_;
+
+public:
     Label Label6{*this, "Label6", design::plate("Všechny tabulky...", hub::at::TablesAll)};
     Label Label9{*this, "Label9", design::plate("Konec hry", hub::at::Button(0))};
     Label Label11{*this, "Label11", design::plate("Tabulky", hub::at::Button(1))};
@@ -43,8 +48,6 @@ public:
     Family<Label> tn;   // tn1 … tn4
     Family<Label> pts;  // pts1 … pts4
 
-private:
-    std::vector<std::unique_ptr<Field>> decor_;
 };
 
 }  // namespace balvorin

@@ -17,7 +17,8 @@ void buildGroupTable(Screen& screen, Family<Label>& names, Family<Label>& points
     });
 }
 
-void buildHubDecor(Screen& screen, std::vector<std::unique_ptr<Field>>& decor, const HubDecor& style) {
+std::vector<std::unique_ptr<Field>> buildHubDecor(Screen& screen, const HubDecor& style) {
+    std::vector<std::unique_ptr<Field>> decor;
     int n = 0;
     auto name = [&n] { return "decor" + std::to_string(++n); };
     auto caption = [&](std::string text, Rect r, Rgb c = colour::White, Align a = Align::Left) {
@@ -67,6 +68,7 @@ void buildHubDecor(Screen& screen, std::vector<std::unique_ptr<Field>>& decor, c
     caption(style.playedOf, pixels(348, 410, 50, 16), colour::Yellow);
     caption(style.playedTotal, pixels(398, 410, 24, 16), colour::Yellow);
     caption("Skóre", pixels(500, 393, 120, 16));
+    return decor;
 }
 
 }  // namespace balvorin::hub

@@ -53,8 +53,9 @@ struct HubDecor {
 void buildGroupTable(Screen& screen, Family<Label>& names, Family<Label>& points,
                      std::span<const std::string_view> design);
 
-// The captions, boxes and pictures no handler touches.
-void buildHubDecor(Screen& screen, std::vector<std::unique_ptr<Field>>& decor, const HubDecor& style);
+// The captions, boxes and pictures no handler touches. Built before the
+// hub's own fields, so that those lie above the boxes.
+std::vector<std::unique_ptr<Field>> buildHubDecor(Screen& screen, const HubDecor& style);
 
 inline constexpr std::string_view kCoach = "Václav Horák";
 inline constexpr std::string_view kCaptain = "Tomáš Kovář";

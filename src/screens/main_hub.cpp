@@ -45,17 +45,17 @@ bool visibleAtDesign(char set, int n) {
 
 }  // namespace
 
-MainHub::MainHub(Game& game) : Screen(game, std::string(kName), {.background = "design:bg-qualification"}) {
-    hub::buildHubDecor(*this, decor_,
-                       {.banner = "design:logo",
-                        .emblem = "design:emblem-tournament",
-                        .emblemAt = pixels(352, 169, 120, 110),
-                        .boxLine3 = "Stadion :",
-                        .boxValue3 = "Letná (Praha)",
-                        .tableRows = 7,
-                        .playedOf = "zápasů z ",
-                        .playedTotal = "14",
-                        .groupHeading = true});
+MainHub::MainHub(Game& game)
+    : Screen(game, std::string(kName), {.background = "design:bg-qualification"}),
+      decor_(hub::buildHubDecor(*this, {.banner = "design:logo",
+                                        .emblem = "design:emblem-tournament",
+                                        .emblemAt = pixels(352, 169, 120, 110),
+                                        .boxLine3 = "Stadion :",
+                                        .boxValue3 = "Letná (Praha)",
+                                        .tableRows = 7,
+                                        .playedOf = "zápasů z ",
+                                        .playedTotal = "14",
+                                        .groupHeading = true})) {
     hub::buildGroupTable(*this, tn, pts, groups::A);
     auto lanes = [&](Family<Line>& family, char set, Rgb colour) {
         family.build(1, 13, [&](int n) {

@@ -17,6 +17,11 @@ public:
     static constexpr std::string_view kName = "main";
     explicit MainHub(Game& game);
 
+private:
+    // First, so that the hub's fields lie above its boxes.
+    std::vector<std::unique_ptr<Field>> decor_;
+
+public:
     Label Label13{*this, "Label13", design::plate("Všechny tabulky...", hub::at::TablesAll)};
     Label Label9{*this, "Label9", design::plate("Konec hry", hub::at::Button(0))};
     Label Label11{*this, "Label11", design::plate("Tabulky", hub::at::Button(1))};
@@ -45,8 +50,6 @@ public:
 
     Timer Timer1{*this, "Timer1", 100, true};
 
-private:
-    std::vector<std::unique_ptr<Field>> decor_;
 };
 
 }  // namespace balvorin

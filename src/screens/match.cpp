@@ -37,6 +37,71 @@ constexpr int mid(int pixel) {
 // A grey like that of the desktop's own window frames.
 constexpr Rgb kFrameGrey{192, 192, 192};
 
+// Decoration: frames round the regions, rules under the column headings, a
+// black mount round the venue picture, corner marks.
+std::vector<std::unique_ptr<Field>> buildDecor(Screen& screen, MatchScreen::Stage stage) {
+    std::vector<std::unique_ptr<Field>> decor;
+    int n = 0;
+    auto decorName = [&n] { return "decor" + std::to_string(++n); };
+    auto frame = [&](Rect r) {
+        decor.push_back(std::make_unique<Shape>(
+            screen, decorName(), ShapeDesign{.at = r, .fill = std::nullopt, .border = colour::White}));
+    };
+    auto line = [&](int x1, int y1, int x2, int y2, Rgb c, int thickness = 1) {
+        decor.push_back(std::make_unique<Line>(
+            screen, decorName(),
+            LineDesign{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c, .thickness = thickness}));
+    };
+
+    frame(pixels(248, 36, 380, 54));    // speed
+    frame(pixels(22, 104, 196, 136));   // home team
+    frame(pixels(432, 104, 196, 136));  // away team
+    frame(pixels(246, 112, 158, 66));   // possession
+    frame(pixels(262, 198, 128, 36));   // minute
+    frame(pixels(70, 245, 120, 40));    // home score
+    frame(pixels(454, 245, 120, 40));   // away score
+    frame(pixels(227, 270, 196, 148));  // venue
+    frame(pixels(22, 300, 196, 188));   // home events
+    frame(pixels(432, 300, 196, 188));  // away events
+    decor.push_back(std::make_unique<Shape>(
+        screen, decorName(),
+        ShapeDesign{.at = {MatchScreen::quitLeft(stage) - px(1), px(1), px(18), px(20)},
+                    .shape = ShapeKind::Rectangle,
+                    .fill = std::nullopt,
+                    .border = colour::White}));
+
+    // The possession bar the marker runs along.
+    decor.push_back(std::make_unique<Shape>(screen, decorName(),
+                                            ShapeDesign{.at = {3840, 2280, 2000, 255},
+                                                        .shape = ShapeKind::Rectangle,
+                                                        .fill = colour::Black,
+                                                        .border = kFrameGrey}));
+
+    // Three pixels of black round the venue picture, just outside it.
+    const int picLeft = MatchScreen::kVenueAt.left / kTwipsPerPixel,
+              picTop = MatchScreen::kVenueAt.top / kTwipsPerPixel;
+    const int picRight = picLeft + MatchScreen::kVenueAt.width / kTwipsPerPixel;
+    const int picBottom = picTop + MatchScreen::kVenueAt.height / kTwipsPerPixel;
+    line(px(picLeft - 3), mid(picTop - 2), px(picRight + 3), mid(picTop - 2), colour::Black, 3);
+    line(px(picLeft - 3), mid(picBottom + 1), px(picRight + 3), mid(picBottom + 1), colour::Black, 3);
+    line(mid(picLeft - 2), px(picTop - 3), mid(picLeft - 2), px(picBottom + 3), colour::Black, 3);
+    line(mid(picRight + 1), px(picTop - 3), mid(picRight + 1), px(picBottom + 3), colour::Black, 3);
+
+    line(px(30), mid(331), px(210), mid(331), colour::White);   // home column headings
+    line(px(440), mid(331), px(620), mid(331), colour::White);  // away column headings
+
+    // Corner marks: a white L with a shorter grey one inside it.
+    auto corner = [&](int x, int y, int dx, int dy) {
+        line(mid(x), mid(y), mid(x + dx * 14), mid(y), colour::White);
+        line(mid(x), mid(y), mid(x), mid(y + dy * 14), colour::White);
+        line(mid(x + dx * 3), mid(y + dy * 3), mid(x + dx * 10), mid(y + dy * 3), kFrameGrey);
+        line(mid(x + dx * 3), mid(y + dy * 3), mid(x + dx * 3), mid(y + dy * 10), kFrameGrey);
+    };
+    corner(4, 495, 1, -1);
+    corner(645, 495, -1, -1);
+    return decor;
+}
+
 }  // namespace
 
 MatchScreen::MatchScreen(Game& game, std::string name, Stage stage)
@@ -45,7 +110,8 @@ MatchScreen::MatchScreen(Game& game, std::string name, Stage stage)
                                            : ScreenDesign{.background = "design:bg-finals",
                                                           .stage = colour::FinalsBlue,
                                                           .title = "BLVR - Mistrovství světa"}),
-      stage_(stage) {
+      stage_(stage),
+      decor_(buildDecor(*this, stage)) {
     // The slot families skip 10: built in two runs, home then away.
     auto slots = [](auto& family, auto make) {
         family.build(1, 9, make);
@@ -80,66 +146,6 @@ MatchScreen::MatchScreen(Game& game, std::string name, Stage stage)
                         .border = std::nullopt,
                         .visible = n <= 3});
     });
-
-    // Decoration: frames round the regions, rules under the column
-    // headings, a black mount round the venue picture, corner marks.
-    int n = 0;
-    auto decorName = [&n] { return "decor" + std::to_string(++n); };
-    auto frame = [&](Rect r) {
-        decor_.push_back(std::make_unique<Shape>(
-            *this, decorName(), ShapeDesign{.at = r, .fill = std::nullopt, .border = colour::White}));
-    };
-    auto line = [&](int x1, int y1, int x2, int y2, Rgb c, int thickness = 1) {
-        decor_.push_back(std::make_unique<Line>(
-            *this, decorName(),
-            LineDesign{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c, .thickness = thickness}));
-    };
-
-    frame(pixels(248, 36, 380, 54));    // speed
-    frame(pixels(22, 104, 196, 136));   // home team
-    frame(pixels(432, 104, 196, 136));  // away team
-    frame(pixels(246, 112, 158, 66));   // possession
-    frame(pixels(262, 198, 128, 36));   // minute
-    frame(pixels(70, 245, 120, 40));    // home score
-    frame(pixels(454, 245, 120, 40));   // away score
-    frame(pixels(227, 270, 196, 148));  // venue
-    frame(pixels(22, 300, 196, 188));   // home events
-    frame(pixels(432, 300, 196, 188));  // away events
-    decor_.push_back(
-        std::make_unique<Shape>(*this, decorName(),
-                                ShapeDesign{.at = {Label14.at().left - px(1), px(1), px(18), px(20)},
-                                            .shape = ShapeKind::Rectangle,
-                                            .fill = std::nullopt,
-                                            .border = colour::White}));
-
-    // The possession bar the marker runs along.
-    decor_.push_back(std::make_unique<Shape>(*this, decorName(),
-                                             ShapeDesign{.at = {3840, 2280, 2000, 255},
-                                                         .shape = ShapeKind::Rectangle,
-                                                         .fill = colour::Black,
-                                                         .border = kFrameGrey}));
-
-    // Three pixels of black round the venue picture, just outside it.
-    const int picLeft = stad.at().left / kTwipsPerPixel, picTop = stad.at().top / kTwipsPerPixel;
-    const int picRight = picLeft + stad.at().width / kTwipsPerPixel;
-    const int picBottom = picTop + stad.at().height / kTwipsPerPixel;
-    line(px(picLeft - 3), mid(picTop - 2), px(picRight + 3), mid(picTop - 2), colour::Black, 3);
-    line(px(picLeft - 3), mid(picBottom + 1), px(picRight + 3), mid(picBottom + 1), colour::Black, 3);
-    line(mid(picLeft - 2), px(picTop - 3), mid(picLeft - 2), px(picBottom + 3), colour::Black, 3);
-    line(mid(picRight + 1), px(picTop - 3), mid(picRight + 1), px(picBottom + 3), colour::Black, 3);
-
-    line(px(30), mid(331), px(210), mid(331), colour::White);   // home column headings
-    line(px(440), mid(331), px(620), mid(331), colour::White);  // away column headings
-
-    // Corner marks: a white L with a shorter grey one inside it.
-    auto corner = [&](int x, int y, int dx, int dy) {
-        line(mid(x), mid(y), mid(x + dx * 14), mid(y), colour::White);
-        line(mid(x), mid(y), mid(x), mid(y + dy * 14), colour::White);
-        line(mid(x + dx * 3), mid(y + dy * 3), mid(x + dx * 10), mid(y + dy * 3), kFrameGrey);
-        line(mid(x + dx * 3), mid(y + dy * 3), mid(x + dx * 3), mid(y + dy * 10), kFrameGrey);
-    };
-    corner(4, 495, 1, -1);
-    corner(645, 495, -1, -1);
 }
 
 QualificationMatch::QualificationMatch(Game& game)

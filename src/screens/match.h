@@ -45,6 +45,9 @@ private:
     // First, so that the fields that differ between the two screens can be
     // initialised from it.
     const Stage stage_;
+    // The frames, rules and marks no handler touches, before the fields
+    // that lie on them.
+    std::vector<std::unique_ptr<Field>> decor_;
 
 public:
     // Clock and score.
@@ -62,7 +65,8 @@ public:
     Label team2{*this, "team2", match::value("Česká republika", pixels(420, 221, 188, 16), Align::Center)};
     Picture flag1{*this, "flag1", {.picture = "design:flag-placeholder", .at = {840, 1785, 2205, 1470}}};
     Picture flag2{*this, "flag2", {.picture = "design:flag-placeholder", .at = {6600, 1785, 2205, 1470}}};
-    Picture stad{*this, "stad", {.picture = "", .at = {3520, 4320, 2700, 1350}}};
+    static constexpr Rect kVenueAt{3520, 4320, 2700, 1350};
+    Picture stad{*this, "stad", {.picture = "", .at = kVenueAt}};
     Label stadion{*this, "stadion",
                   match::value("NAME_OF_THE_STADIUM", {3765, 5745, 2220, 435}, Align::Center)};
 
@@ -100,7 +104,8 @@ public:
     // Buttons: pause, after the match, quit.
     Label Label12{*this, "Label12", match::plate("Volby trenéra", pixels(260, 430, 130, 22))};
     Label Label13{*this, "Label13", match::plate("Pokračovat", pixels(260, 458, 130, 22), false)};
-    Label Label14{*this, "Label14", match::quit(stage_ == Stage::Qualification ? 9480 : 9495)};
+    static constexpr int quitLeft(Stage stage) { return stage == Stage::Qualification ? 9480 : 9495; }
+    Label Label14{*this, "Label14", match::quit(quitLeft(stage_))};
 
     // Timers: the clock and the two one-shot steps that name an event.
     Timer maintimer{*this, "maintimer", 1000, false};
@@ -134,8 +139,6 @@ public:
                        ? PictureDesign{.picture = "design:title-qualification", .at = {0, 0, 4050, 1680}}
                        : PictureDesign{.picture = "design:title-finals", .at = {-120, -120, 3075, 1695}}};
 
-private:
-    std::vector<std::unique_ptr<Field>> decor_;
 };
 
 class QualificationMatch : public MatchScreen {

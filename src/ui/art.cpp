@@ -567,7 +567,8 @@ void paintTournamentEmblem(QPainter& p, QSize size) {
     drawCup(p, QRectF(centre.x() - 17, centre.y() - 27, 34, 50));
     drawBall(p, centre + QPointF(15, 18), 9);
 
-    const QString text = QStringLiteral("Evropa 2006");
+    // The finals are a world championship: the game calls them "MS 2006".
+    const QString text = QStringLiteral("MS 2006");
     const double fontSize = fittingSize(text, w - 8, 15);
     QLinearGradient gold(0, 88, 0, 106);
     gold.setColorAt(0, QColor("#fff6c2"));
@@ -1064,8 +1065,9 @@ void paintHand(QPainter& p, QSize) {
     p.drawLine(QPointF(16.7, 11), QPointF(16.7, 15));
 }
 
-// Pixmaps must not outlive the application object, so the cache is emptied
-// by the application's own shutdown rather than at static destruction.
+// The cursors are painted once. Pixmaps must not outlive the application
+// object, so the cache is emptied by the application's own shutdown rather
+// than at static destruction.
 std::map<std::string, QPixmap, std::less<>>& cache() {
     static std::map<std::string, QPixmap, std::less<>> pictures;
     return pictures;
@@ -1083,9 +1085,12 @@ QPixmap cached(std::string_view key, QSize size, bool opaque,
 
 }  // namespace
 
+// Painted anew for each window that shows it (a few milliseconds at most),
+// so that no picture stays in memory after its window is gone.
 QPixmap designPicture(std::string_view name) {
     for (const Design& design : designs())
-        if (design.name == name) return cached(name, design.size, design.opaque, design.paint);
+        if (design.name == name)
+            return QPixmap::fromImage(paintImage(design.size, design.opaque, design.paint));
     return {};
 }
 

@@ -8,14 +8,12 @@
 
 namespace balvorin::ui {
 
-// A design picture by name, painted once and cached; an unknown name gives a
-// null pixmap. Names: "bg-start" (280x420), "bg-qualification", "bg-finals",
-// "bg-knockout", "bg-victory" (650x500), "logo" (200x60), "start-button"
-// (130x40), "emblem-team" (70x80), "emblem-tournament" (120x110),
-// "emblem-oval" (200x120), "banner-finals" (200x60), "trophy" (60x90),
-// "medal-gold" and "medal-silver" (30x40), "arrow-left" and "arrow-right"
-// (18x18), "ball-icon" (15x15), "flag-placeholder" (147x98),
-// "title-qualification" (270x112), "title-finals" (205x113),
+// A design picture by name, painted on every call (the windows keep what
+// they show); an unknown name gives a null pixmap. Names: "bg-start" (280x420), "bg-qualification",
+// "bg-finals", "bg-knockout", "bg-victory" (650x500), "logo" (200x60), "start-button" (130x40), "emblem-team"
+// (70x80), "emblem-tournament" (120x110), "emblem-oval" (200x120), "banner-finals" (200x60), "trophy"
+// (60x90), "medal-gold" and "medal-silver" (30x40), "arrow-left" and "arrow-right" (18x18), "ball-icon"
+// (15x15), "flag-placeholder" (147x98), "title-qualification" (270x112), "title-finals" (205x113),
 // "tables-corner-left" (270x112), "tables-corner-right" (270x150),
 // "lineup-logo" (200x60).
 QPixmap designPicture(std::string_view name);

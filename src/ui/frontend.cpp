@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThread>
 #include <iostream>
 #include <random>
 
@@ -12,18 +14,32 @@
 #include "ui/screen_window.h"
 
 namespace balvorin::ui {
+namespace {
+
+QString title() {
+    return QString::fromUtf8(kTitle.data(), static_cast<qsizetype>(kTitle.size()));
+}
+
+}  // namespace
+
+void showFailure(const std::string& cause) {
+    QMessageBox box(QMessageBox::Critical, title(), QString::fromStdString(cause), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 FrontEnd::FrontEnd(std::string folder) {
+    // The game speaks Czech, so do the standard buttons of its message boxes.
+    if (qtCzech_.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtCzech_);
+    else
+        warn("Překlad Qt do češtiny (qtbase_cs.qm) chybí; tlačítka dotazů zůstanou anglicky.");
     game_ = std::make_unique<Game>(*this, std::move(folder), std::random_device{}(), timeOfDay);
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&wakeTimer_, &QTimer::timeout, this, [this] { wake(); });
     repaintTimer_.setSingleShot(true);
-    repaintTimer_.setInterval(15);
-    connect(&repaintTimer_, &QTimer::timeout, this, [this] {
-        for (auto& [name, window] : windows_)
-            if (window->isVisible()) window->update();
-    });
+    connect(&repaintTimer_, &QTimer::timeout, this, [this] { repaint(); });
 }
 
 FrontEnd::~FrontEnd() = default;
@@ -38,28 +54,44 @@ ScreenWindow* FrontEnd::window(const std::string& screen) const {
     return it == windows_.end() ? nullptr : it->second.get();
 }
 
+// Every exception ends the game here, at the top of the chain, never in
+// Qt's event loop: the game's own failures name their cause, anything else
+// is named as an internal fault.
 template <class Chain>
 void FrontEnd::guarded(Chain chain) {
-    if (over_) return;
+    // A window system's close may arrive while a modal box of a chain is
+    // open; it waits for nothing and is dropped, as a click there would be.
+    if (over_ || busy_) return;
     wakeTimer_.stop();
+    busy_ = true;
     try {
         chain();
+        sync();
+        schedule();
     } catch (const GameEnded&) {
         over_ = true;
     } catch (const GameFailure& failure) {
-        over_ = true;
-        std::cerr << "Balvorin: " << failure.what() << "\n";
-        QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kTitle.data(), kTitle.size()),
-                        QString::fromStdString(failure.what()), QMessageBox::Ok);
-        box.exec();
+        failed(failure.what());
+    } catch (const std::exception& fault) {
+        failed("Vnitřní chyba hry: " + std::string(fault.what()));
+    } catch (...) {
+        failed("Vnitřní chyba hry.");
     }
+    busy_ = false;
     if (over_) {
+        wakeTimer_.stop();
         for (auto& [name, window] : windows_) window->hide();
-        QCoreApplication::exit(0);
-        return;
+        // Before the event loop runs (a failure of the start) there is no
+        // loop to leave: the caller sees over() instead.
+        if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exitCode_);
     }
-    sync();
-    schedule();
+}
+
+void FrontEnd::failed(const std::string& cause) {
+    over_ = true;
+    exitCode_ = 3;
+    std::cerr << "Balvorin: " << cause << "\n";
+    showFailure(cause);
 }
 
 void FrontEnd::click(Field& field) {
@@ -77,53 +109,75 @@ void FrontEnd::closeRequested(Screen& screen) {
     });
 }
 
-Scheduler::Ms FrontEnd::virtualNow() const {
-    return clock_.elapsed() - paused_;
-}
-
 void FrontEnd::wake() {
-    guarded([this] { game_->scheduler().advanceTo(virtualNow()); });
+    guarded([this] { game_->scheduler().advanceTo(clock_.elapsed()); });
 }
 
 void FrontEnd::schedule() {
     if (auto due = game_->scheduler().nextDue()) {
-        auto wait = std::max<Scheduler::Ms>(1, *due - virtualNow());
+        auto wait = std::max<Scheduler::Ms>(1, *due - clock_.elapsed());
         wakeTimer_.start(static_cast<int>(std::min<Scheduler::Ms>(wait, 60 * 1000)));
     }
 }
 
+// A window exists exactly while its screen is shown: a hidden screen keeps
+// neither a window nor a backing store, so nothing can bring its window
+// back but showing the screen, which builds a new one from the fields.
 void FrontEnd::sync() {
+    // The newly shown windows first, so a hand-over never leaves the
+    // player without a window.
     for (Screen* screen : game_->shownOrder()) {
+        if (!screen->shown()) continue;
         auto& window = windows_[screen->name()];
-        if (!window) {
-            window = std::make_unique<ScreenWindow>(*this, *screen);
-            if (QScreen* display = QGuiApplication::primaryScreen())
-                window->move(display->availableGeometry().center() - window->rect().center());
-        }
-        if (screen->shown() && !window->isVisible()) {
-            window->show();
-            window->raise();
-            window->activateWindow();
-        } else if (!screen->shown() && window->isVisible()) {
-            window->hide();
-        }
+        if (window) continue;
+        window = std::make_unique<ScreenWindow>(*this, *screen);
+        if (QScreen* display = QGuiApplication::primaryScreen())
+            window->move(display->availableGeometry().center() - window->rect().center());
+        window->show();
+        window->raise();
+        window->activateWindow();
     }
-    if (!repaintTimer_.isActive()) repaintTimer_.start();
+    for (auto it = windows_.begin(); it != windows_.end();) {
+        const Screen* screen = game_->existing(it->first);
+        if (screen != nullptr && screen->shown()) {
+            ++it;
+            continue;
+        }
+        // The click that hid it may still be on this window's stack.
+        ScreenWindow* window = it->second.release();
+        window->hide();
+        window->deleteLater();
+        it = windows_.erase(it);
+    }
+    // A chain's changes are drawn at once, unless the last drawing was
+    // within a frame: then once at the end of that frame, however many
+    // chains ran meanwhile (a fast match clock, the naming steps).
+    if (repaintTimer_.isActive()) return;
+    const auto since = clock_.elapsed() - lastRepaint_;
+    if (since >= kFrameMs)
+        repaint();
+    else
+        repaintTimer_.start(static_cast<int>(kFrameMs - since));
+}
+
+void FrontEnd::repaint() {
+    lastRepaint_ = clock_.elapsed();
+    for (auto& [name, window] : windows_) window->refresh();
 }
 
 bool FrontEnd::pictureReadable(const std::string& fullPath) {
     return ui::pictureReadable(fullPath);
 }
 
-// The modal question stops every timer while it is open.
 bool FrontEnd::ask(const std::string& question) {
-    const auto since = clock_.elapsed();
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kTitle.data(), kTitle.size()),
-                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question, title(), QString::fromStdString(question),
+                    QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     box.setTextFormat(Qt::PlainText);
-    bool yes = box.exec() == QMessageBox::Yes;
-    paused_ += clock_.elapsed() - since;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    // The clock moves on by the time the question was open; the core's
+    // pause keeps every timer from ticking for it.
+    game_->scheduler().advanceTo(clock_.elapsed());
     return yes;
 }
 

@@ -1,11 +1,13 @@
 // The Qt front end: one window per shown screen, drawn from the core's
 // fields; clicks and real time turned into handler calls. It keeps no game
-// state of its own.
+// state of its own: a window exists only while its screen is shown and is
+// rebuilt from the core's fields when the screen is shown again.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <QTranslator>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,7 +25,12 @@ public:
 
     void start();
     Game& game() { return *game_; }
+    // The window of a shown screen; none for a hidden one.
     ScreenWindow* window(const std::string& screen) const;
+    // Whether the game has ended, and the program's exit code: 0 when the
+    // player ended it, 3 after a failure.
+    bool over() const { return over_; }
+    int exitCode() const { return exitCode_; }
 
     // Called by the windows.
     void click(Field& field);
@@ -34,21 +41,29 @@ public:
     void warn(const std::string& line) override;
 
 private:
-    // Runs one chain of handlers; an ending or a failure closes the game.
+    // Runs one chain of handlers; an ending or any exception closes the game.
     template <class Chain>
     void guarded(Chain chain);
+    void failed(const std::string& cause);
     void wake();
     void sync();
     void schedule();
-    Scheduler::Ms virtualNow() const;
+    void repaint();
 
+    QTranslator qtCzech_;  // Qt's own texts (the standard buttons) in Czech
     std::unique_ptr<Game> game_;
     std::map<std::string, std::unique_ptr<ScreenWindow>> windows_;
     QTimer wakeTimer_;
+    static constexpr Scheduler::Ms kFrameMs = 15;
     QTimer repaintTimer_;  // at most one repaint a frame, however often timers tick
     QElapsedTimer clock_;
-    Scheduler::Ms paused_ = 0;  // time spent in the modal question, when no timer runs
+    Scheduler::Ms lastRepaint_ = -kFrameMs;
+    bool busy_ = false;  // a chain is running (a modal box may be open)
     bool over_ = false;
+    int exitCode_ = 0;
 };
+
+// The message box that names a failure; shown before the game ends.
+void showFailure(const std::string& cause);
 
 }  // namespace balvorin::ui

@@ -50,20 +50,15 @@ QFont captionFont(const LabelDesign& d) {
     return font;
 }
 
-// Pictures by path: design pictures are painted, files read by content.
-const QPixmap& pixmapFor(const Game& game, const std::string& path) {
-    static std::map<std::string, QPixmap> cache;
-    auto it = cache.find(path);
-    if (it != cache.end()) return it->second;
-    QPixmap pixmap;
-    if (path.starts_with("design:")) {
-        pixmap = designPicture(std::string_view(path).substr(7));
-    } else {
-        QImageReader reader(QString::fromStdString(game.path(path)));
-        reader.setDecideFormatFromContent(true);
-        pixmap = QPixmap::fromImage(reader.read());
-    }
-    return cache.emplace(path, pixmap).first->second;
+// Pictures by path: design pictures are painted (and kept) by the art,
+// files read by content. A window keeps the pictures its fields show, and
+// only while they show them.
+QPixmap loadPixmap(const Game& game, const std::string& path) {
+    if (path.empty()) return {};
+    if (path.starts_with("design:")) return designPicture(std::string_view(path).substr(7));
+    QImageReader reader(QString::fromStdString(game.path(path)));
+    reader.setDecideFormatFromContent(true);
+    return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace
@@ -75,6 +70,8 @@ ScreenWindow::ScreenWindow(FrontEnd& frontEnd, Screen& screen) : frontEnd_(front
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (screen.design().gameCursor) setCursor(gameCursor());
+    looks_.reserve(screen_.fields().size());
+    for (const Field* f : screen_.fields()) looks_.push_back(lookOf(*f));
 }
 
 QRect ScreenWindow::area(const Field& field) {
@@ -91,73 +88,154 @@ Field* ScreenWindow::buttonAt(QPoint point) const {
     return nullptr;
 }
 
-void ScreenWindow::paintEvent(QPaintEvent*) {
+const QPixmap& ScreenWindow::pixmap(const std::string& path) const {
+    auto it = pictures_.find(path);
+    if (it == pictures_.end()) it = pictures_.emplace(path, loadPixmap(screen_.game(), path)).first;
+    return it->second;
+}
+
+ScreenWindow::Look ScreenWindow::lookOf(const Field& field) const {
+    Look look;
+    look.visible = field.visible();
+    if (!look.visible) return look;
+    switch (field.kind()) {
+        case FieldKind::Label: {
+            const auto& label = static_cast<const Label&>(field);
+            look.box = area(field);
+            look.text = label.caption();
+            look.colour = label.colour();
+            look.enabled = label.enabled();
+            break;
+        }
+        case FieldKind::Picture: {
+            look.text = static_cast<const Picture&>(field).picture();
+            if (!look.text.empty()) look.box = QRect(area(field).topLeft(), pixmap(look.text).size());
+            break;
+        }
+        case FieldKind::Shape:
+            look.box = area(field);
+            break;
+        case FieldKind::Line: {
+            const auto& d = static_cast<const Line&>(field).design();
+            const int reach = d.thickness / 2 + 1;
+            look.box = QRect(QPoint(pixelsOf(d.x1), pixelsOf(d.y1)), QPoint(pixelsOf(d.x2), pixelsOf(d.y2)))
+                           .normalized()
+                           .adjusted(-reach, -reach, reach, reach);
+            break;
+        }
+        default:  // text fields and timers are never drawn
+            look.visible = false;
+            break;
+    }
+    // Antialiased edges reach half a pixel beyond a field's place.
+    if (!look.box.isEmpty()) look.box.adjust(-1, -1, 1, 1);
+    return look;
+}
+
+void ScreenWindow::refresh() {
+    lastRefresh_ = QRegion();
+    const auto& fields = screen_.fields();
+    bool picturesChanged = false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        Look now = lookOf(*fields[i]);
+        if (i < looks_.size() && now == looks_[i]) continue;
+        if (i < looks_.size()) {
+            lastRefresh_ += looks_[i].box;
+            picturesChanged |= fields[i]->kind() == FieldKind::Picture;
+        }
+        lastRefresh_ += now.box;
+        if (i < looks_.size())
+            looks_[i] = std::move(now);
+        else
+            looks_.push_back(std::move(now));
+    }
+    // Let go of the pictures no field shows any more.
+    if (picturesChanged) {
+        for (auto it = pictures_.begin(); it != pictures_.end();) {
+            bool used = it->first == screen_.design().background;
+            for (std::size_t i = 0; i < fields.size() && !used; ++i)
+                used = fields[i]->kind() == FieldKind::Picture && looks_[i].text == it->first;
+            it = used ? std::next(it) : pictures_.erase(it);
+        }
+    }
+    if (!lastRefresh_.isEmpty()) update(lastRefresh_);
+}
+
+// The background, then every field in the order the screen declares them,
+// so a later field lies above an earlier one whatever its kind. Only the
+// fields that reach into the part to repaint are drawn.
+void ScreenWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const Game& game = screen_.game();
-    const std::string& background = screen_.design().background;
-    const QPixmap& bg = pixmapFor(game, background);
-    if (bg.isNull())
-        p.fillRect(rect(), Qt::black);
-    else
-        p.drawPixmap(0, 0, bg);
+    const QRegion& region = event->region();
+    const QPixmap& bg = pixmap(screen_.design().background);
+    for (const QRect& part : region) {
+        if (bg.isNull())
+            p.fillRect(part, Qt::black);
+        else
+            p.drawPixmap(part, bg, part);
+    }
+    for (std::size_t i = 0; i < screen_.fields().size(); ++i) {
+        const Field& f = *screen_.fields()[i];
+        if (!f.visible()) continue;
+        // The place the last refresh saw, or the field's own for one that
+        // changed since: a repaint for the window system may come between.
+        const QRect box = i < looks_.size() ? looks_[i].box : QRect();
+        if (region.intersects(box) || region.intersects(area(f))) paintField(p, f);
+    }
+}
 
-    // Shapes at the bottom, then pictures, lines and captions on top.
-    for (FieldKind layer : {FieldKind::Shape, FieldKind::Picture, FieldKind::Line, FieldKind::Label}) {
-        for (const Field* f : screen_.fields()) {
-            if (f->kind() != layer || !f->visible()) continue;
-            QRect box = area(*f);
-            switch (layer) {
-                case FieldKind::Shape: {
-                    const auto& d = static_cast<const Shape*>(f)->design();
-                    p.setPen(d.border ? QPen(qcolour(*d.border), 1) : Qt::NoPen);
-                    p.setBrush(d.fill ? QBrush(qcolour(*d.fill)) : Qt::NoBrush);
-                    QRectF r = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
-                    if (d.shape == ShapeKind::Circle)
-                        p.drawEllipse(r);
-                    else if (d.shape == ShapeKind::Rounded)
-                        p.drawRoundedRect(r, 8, 8);
-                    else
-                        p.drawRect(r);
-                    break;
-                }
-                case FieldKind::Picture: {
-                    const std::string& path = static_cast<const Picture*>(f)->picture();
-                    if (!path.empty()) p.drawPixmap(box.topLeft(), pixmapFor(game, path));
-                    break;
-                }
-                case FieldKind::Line: {
-                    const auto& d = static_cast<const Line*>(f)->design();
-                    p.setPen(QPen(qcolour(d.colour), d.thickness, Qt::SolidLine, Qt::FlatCap));
-                    p.drawLine(QPointF(d.x1 / double(kTwipsPerPixel), d.y1 / double(kTwipsPerPixel)),
-                               QPointF(d.x2 / double(kTwipsPerPixel), d.y2 / double(kTwipsPerPixel)));
-                    break;
-                }
-                case FieldKind::Label: {
-                    const auto* label = static_cast<const Label*>(f);
-                    const LabelDesign& d = label->design();
-                    int flags = Qt::TextWordWrap;
-                    flags |= d.align == Align::Center  ? Qt::AlignHCenter
-                             : d.align == Align::Right ? Qt::AlignRight
-                                                       : Qt::AlignLeft;
-                    if (d.backdrop) {
-                        p.setPen(QPen(QColor(255, 255, 255, 160), 1));
-                        p.setBrush(qcolour(screen_.design().stage));
-                        p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
-                        flags |= Qt::AlignVCenter;
-                    } else {
-                        flags |= Qt::AlignTop;
-                    }
-                    p.setFont(captionFont(d));
-                    p.setPen(label->enabled() ? qcolour(label->colour()) : QColor(128, 128, 128));
-                    // Plain text, whatever a caption holds.
-                    p.drawText(box, flags, QString::fromStdString(label->caption()));
-                    break;
-                }
-                default:
-                    break;
-            }
+void ScreenWindow::paintField(QPainter& p, const Field& field) {
+    QRect box = area(field);
+    switch (field.kind()) {
+        case FieldKind::Shape: {
+            const auto& d = static_cast<const Shape&>(field).design();
+            p.setPen(d.border ? QPen(qcolour(*d.border), 1) : Qt::NoPen);
+            p.setBrush(d.fill ? QBrush(qcolour(*d.fill)) : Qt::NoBrush);
+            QRectF r = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+            if (d.shape == ShapeKind::Circle)
+                p.drawEllipse(r);
+            else if (d.shape == ShapeKind::Rounded)
+                p.drawRoundedRect(r, 8, 8);
+            else
+                p.drawRect(r);
+            break;
         }
+        case FieldKind::Picture: {
+            const std::string& path = static_cast<const Picture&>(field).picture();
+            if (!path.empty()) p.drawPixmap(box.topLeft(), pixmap(path));
+            break;
+        }
+        case FieldKind::Line: {
+            const auto& d = static_cast<const Line&>(field).design();
+            p.setPen(QPen(qcolour(d.colour), d.thickness, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(d.x1 / double(kTwipsPerPixel), d.y1 / double(kTwipsPerPixel)),
+                       QPointF(d.x2 / double(kTwipsPerPixel), d.y2 / double(kTwipsPerPixel)));
+            break;
+        }
+        case FieldKind::Label: {
+            const auto& label = static_cast<const Label&>(field);
+            const LabelDesign& d = label.design();
+            int flags = Qt::TextWordWrap;
+            flags |= d.align == Align::Center  ? Qt::AlignHCenter
+                     : d.align == Align::Right ? Qt::AlignRight
+                                               : Qt::AlignLeft;
+            if (d.backdrop) {
+                p.setPen(QPen(QColor(255, 255, 255, 160), 1));
+                p.setBrush(qcolour(screen_.design().stage));
+                p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+                flags |= Qt::AlignVCenter;
+            } else {
+                flags |= Qt::AlignTop;
+            }
+            p.setFont(captionFont(d));
+            p.setPen(label.enabled() ? qcolour(label.colour()) : QColor(128, 128, 128));
+            // Plain text, whatever a caption holds.
+            p.drawText(box, flags, QString::fromStdString(label.caption()));
+            break;
+        }
+        default:
+            break;
     }
 }
 

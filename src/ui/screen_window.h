@@ -1,9 +1,16 @@
 // One borderless window that draws one screen from its fields.
 #pragma once
 
+#include <QPixmap>
+#include <QRegion>
 #include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "app/screen.h"
+
+class QPainter;
 
 namespace balvorin::ui {
 
@@ -18,6 +25,12 @@ public:
     // Where a field stands, in pixels of the window.
     static QRect area(const Field& field);
 
+    // Repaints what changed in the fields since the last look: the places
+    // a changed field left and took, not the whole window.
+    void refresh();
+    // The part of the window the last refresh repainted (for tests).
+    const QRegion& lastRefresh() const { return lastRefresh_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -25,8 +38,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the window last drew of one field.
+    struct Look {
+        bool visible = false;
+        QRect box;  // the pixels the field paints, empty when it paints none
+        std::string text;
+        Rgb colour;
+        bool enabled = true;
+        bool operator==(const Look&) const = default;
+    };
+    Look lookOf(const Field& field) const;
+    const QPixmap& pixmap(const std::string& path) const;
+    void paintField(QPainter& p, const Field& field);
+
     FrontEnd& frontEnd_;
     Screen& screen_;
+    std::vector<Look> looks_;  // one per field, in the screen's order
+    mutable std::map<std::string, QPixmap> pictures_;
+    QRegion lastRefresh_;
 };
 
 }  // namespace balvorin::ui

@@ -1,17 +1,49 @@
-// The real window on the offscreen platform: a click on the start button
-// shows the hub.
+// The real window on the offscreen platform: clicks, the message boxes, the
+// windows that exist, what is repainted and in which order.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <stdexcept>
 
 #include "screens/main_hub.h"
 #include "screens/start.h"
+#include "screens/tables.h"
 #include "ui/frontend.h"
 #include "ui/screen_window.h"
 
 namespace balvorin::ui {
 namespace {
+
+// Deals with the next modal box once it is open, from inside its own loop.
+void onNextBox(std::function<void(QMessageBox&)> deal) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [deal, poll] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            deal(*box);
+        else
+            QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// The visible top-level windows, once windows due for deletion are gone.
+int visibleWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
+    return n;
+}
+
+void clickField(FrontEnd& frontEnd, const std::string& screen, Field& field) {
+    ScreenWindow* window = frontEnd.window(screen);
+    ASSERT_NE(window, nullptr) << screen;
+    QTest::mouseClick(window, Qt::LeftButton, {}, ScreenWindow::area(field).center());
+}
 
 TEST(Window, TheStartButtonOpensTheHub) {
     FrontEnd frontEnd(".");
@@ -21,10 +53,9 @@ TEST(Window, TheStartButtonOpensTheHub) {
     EXPECT_TRUE(start->isVisible());
     EXPECT_EQ(start->size(), QSize(280, 420));
 
-    auto& startScreen = frontEnd.game().get<StartScreen>();
-    QTest::mouseClick(start, Qt::LeftButton, {}, ScreenWindow::area(startScreen.Image3).center());
+    clickField(frontEnd, "start", frontEnd.game().get<StartScreen>().Image3);
 
-    EXPECT_FALSE(start->isVisible());
+    EXPECT_EQ(frontEnd.window("start"), nullptr);
     ScreenWindow* hub = frontEnd.window("main");
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->isVisible());
@@ -42,7 +73,125 @@ TEST(Window, ClosingTheStartWindowEndsTheGame) {
     ASSERT_NE(start, nullptr);
     start->close();  // as a window manager would
     EXPECT_FALSE(start->isVisible());
+    EXPECT_TRUE(frontEnd.over());
+    EXPECT_EQ(frontEnd.exitCode(), 0);
     EXPECT_EQ(frontEnd.window("main"), nullptr);
+}
+
+// Only a shown screen has a window: a hidden one keeps none that could
+// come back, and showing it again builds a new one from its fields.
+TEST(Window, OnlyShownScreensHaveWindows) {
+    FrontEnd frontEnd(".");
+    frontEnd.start();
+    Game& game = frontEnd.game();
+    clickField(frontEnd, "start", game.get<StartScreen>().Image3);
+    EXPECT_EQ(visibleWindows(), 1);
+    clickField(frontEnd, "main", game.get<MainHub>().Label11);  // "Tabulky"
+    EXPECT_EQ(frontEnd.window("main"), nullptr);
+    ASSERT_NE(frontEnd.window("tables"), nullptr);
+    EXPECT_EQ(visibleWindows(), 1);
+    clickField(frontEnd, "tables", game.get<TablesScreen>().Label8);  // "Hlavní menu"
+    EXPECT_EQ(frontEnd.window("tables"), nullptr);
+    ASSERT_NE(frontEnd.window("main"), nullptr);
+    EXPECT_EQ(visibleWindows(), 1);
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows += dynamic_cast<ScreenWindow*>(w) ? 1 : 0;
+    EXPECT_EQ(windows, 1);
+}
+
+// Qt's own Czech texts on the standard buttons of the quit question.
+TEST(Window, TheQuitQuestionAsksInCzech) {
+    FrontEnd frontEnd(".");
+    frontEnd.start();
+    Game& game = frontEnd.game();
+    clickField(frontEnd, "start", game.get<StartScreen>().Image3);
+    QString yes, no;
+    onNextBox([&](QMessageBox& box) {
+        yes = box.button(QMessageBox::Yes)->text().remove('&');
+        no = box.button(QMessageBox::No)->text().remove('&');
+        box.button(QMessageBox::No)->click();
+    });
+    clickField(frontEnd, "main", game.get<MainHub>().Label9);  // "Konec hry"
+    EXPECT_EQ(yes, QStringLiteral("Ano"));
+    EXPECT_EQ(no, QStringLiteral("Ne"));
+    EXPECT_FALSE(frontEnd.over());
+    EXPECT_NE(frontEnd.window("main"), nullptr);
+}
+
+// Any exception at the top of a chain, a click's or a timer's, ends the
+// game after a box naming the cause; none reaches Qt's event loop.
+TEST(Window, AnyExceptionEndsTheGameWithAMessage) {
+    struct Case {
+        const char* chain;
+        std::function<void()> thrower;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"click", [] { throw std::runtime_error("rozbitý handler"); }, "Vnitřní chyba hry: rozbitý handler"},
+        {"click", [] { throw 7; }, "Vnitřní chyba hry."},
+        {"tick", [] { throw std::out_of_range("mimo rozsah"); }, "Vnitřní chyba hry: mimo rozsah"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        FrontEnd frontEnd(".");
+        frontEnd.start();
+        auto& hub = frontEnd.game().get<MainHub>();
+        clickField(frontEnd, "start", frontEnd.game().get<StartScreen>().Image3);
+        QString shown;
+        onNextBox([&](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
+        });
+        if (std::string(c.chain) == "click") {
+            hub.Label11.onClick(c.thrower);
+            clickField(frontEnd, "main", hub.Label11);
+        } else {
+            hub.Timer1.onTick(c.thrower);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frontEnd.over(); }, 2000));
+        }
+        EXPECT_EQ(shown.toStdString(), c.message);
+        EXPECT_TRUE(frontEnd.over());
+        EXPECT_EQ(frontEnd.exitCode(), 3);
+        EXPECT_EQ(visibleWindows(), 0);
+    }
+}
+
+// A tick that only swaps the hub's framing dashes repaints the dashes, not
+// the window.
+TEST(Window, ATickRepaintsOnlyWhatItChanged) {
+    FrontEnd frontEnd(".");
+    frontEnd.start();
+    clickField(frontEnd, "start", frontEnd.game().get<StartScreen>().Image3);
+    ScreenWindow* hub = frontEnd.window("main");
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hub->lastRefresh().isEmpty(); }, 2000));
+    const QRect frame(270, 150, 290, 150);  // around the emblem
+    EXPECT_TRUE(frame.contains(hub->lastRefresh().boundingRect())) << hub->lastRefresh().boundingRect().x();
+    EXPECT_FALSE(hub->lastRefresh().intersects(ScreenWindow::area(frontEnd.game().get<MainHub>().Label9)));
+}
+
+// Fields are painted in the order the screen declares them: a later shape
+// lies above an earlier caption, a later caption above an earlier shape.
+TEST(Window, LaterFieldsLieAbove) {
+    FrontEnd frontEnd(".");
+    Screen probe(frontEnd.game(), "probe", {.width = 100, .height = 60});
+    Shape under(probe, "under",
+                {.at = pixels(0, 0, 50, 60), .shape = ShapeKind::Rectangle, .fill = Rgb{0, 0, 255}});
+    Label caption(probe, "caption",
+                  {.caption = "████████", .at = pixels(0, 0, 100, 60), .colour = {255, 0, 0}});
+    Shape over(probe, "over",
+               {.at = pixels(50, 0, 50, 60), .shape = ShapeKind::Rectangle, .fill = Rgb{0, 255, 0}});
+    ScreenWindow window(frontEnd, probe);
+    const QImage image = window.grab().toImage();
+    auto redIn = [&](int left, int right) {
+        for (int x = left; x < right; ++x)
+            for (int y = 0; y < 20; ++y)
+                if (image.pixelColor(x, y) == QColor(255, 0, 0)) return true;
+        return false;
+    };
+    EXPECT_TRUE(redIn(0, 50));     // the caption covers the earlier shape
+    EXPECT_FALSE(redIn(50, 100));  // the later shape covers the caption
+    EXPECT_EQ(image.pixelColor(75, 10), QColor(0, 255, 0));
 }
 
 }  // namespace
