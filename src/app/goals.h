@@ -1,26 +1,17 @@
-// Goals as the game decides results with them: whole numbers, whatever a
-// caption adds after them (a " p." for a penalty shoot-out), so that "10"
-// beats "9".
+// Goal captions read as counts. A result is decided by the numbers, never by
+// the text order of the captions: "10" beats "9".
 #pragma once
 
 #include <string_view>
 
-#include "app/decimal.h"
-
 namespace balvorin::goals {
 
-// The goals a caption holds; a caption that is not a number is a failure.
-inline int count(std::string_view caption) {
-    std::string_view s = caption;
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    if (s.ends_with("p.")) s.remove_suffix(2);
-    return static_cast<int>(whole(toNumber(s, caption)));
-}
+// The goals of a caption as a whole number; a suffix such as " p." or "p." (a shoot-out mark) is ignored.
+// A caption with no leading whole number is a failure (GameFailure naming the text).
+// Blanks around the caption are ignored; any other text after the digits ("3a") is a failure too.
+int count(std::string_view caption);
 
-// Below, equal to or above zero as the home side scored fewer, as many or more.
-inline int compare(std::string_view home, std::string_view away) {
-    const int h = count(home), a = count(away);
-    return (h > a) - (h < a);
-}
+// <0 when home scored fewer, 0 when level, >0 when more: "10" beats "9".
+int compare(std::string_view home, std::string_view away);
 
 }  // namespace balvorin::goals
