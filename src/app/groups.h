@@ -118,14 +118,14 @@ inline constexpr std::array<ShortName, 4> kShortNames = {{
 }};
 
 // The group of a letter, or nullptr for a letter outside a … h.
-inline const QualificationGroup* find(char letter) {
+constexpr const QualificationGroup* find(char letter) {
     if (letter < 'a' || letter > 'h') return nullptr;
     return &kQualificationGroups[static_cast<std::size_t>(letter - 'a')];
 }
 
 // Row m (1 to 3) of a group on matchday N (1 to 14), in seed positions;
 // nullopt when the group has no fixture there (or the numbers are outside).
-inline std::optional<Pairing> seeds(int matchday, const QualificationGroup& group, int row) {
+constexpr std::optional<Pairing> seeds(int matchday, const QualificationGroup& group, int row) {
     if (matchday < 1 || matchday > kMatchdays || row < 1 || row > kRows) return std::nullopt;
     const auto& table = group.size() == 7 ? kSevenTeamPattern : kSixTeamPattern;
     const Pairing p = table[static_cast<std::size_t>((matchday - 1) % 7)][static_cast<std::size_t>(row - 1)];
@@ -134,28 +134,28 @@ inline std::optional<Pairing> seeds(int matchday, const QualificationGroup& grou
 }
 
 // A group without any fixture on the matchday: a six-team group on 4, 7, 11 and 14.
-inline bool idle(int matchday, const QualificationGroup& group) {
+constexpr bool idle(int matchday, const QualificationGroup& group) {
     return !seeds(matchday, group, 1).has_value();
 }
 
-inline int masterSlot(const QualificationGroup& group, int seed) {
+constexpr int masterSlot(const QualificationGroup& group, int seed) {
     return group.seedSlots[static_cast<std::size_t>(seed - 1)];
 }
 
 // The same row in master slots: what the standings credit.
-inline std::optional<Pairing> masterSlots(int matchday, const QualificationGroup& group, int row) {
+constexpr std::optional<Pairing> masterSlots(int matchday, const QualificationGroup& group, int row) {
     const auto p = seeds(matchday, group, row);
     if (!p) return std::nullopt;
     return Pairing{masterSlot(group, p->home), masterSlot(group, p->away)};
 }
 
 // The standings' name of a seed.
-inline std::string_view masterName(const QualificationGroup& group, int seed) {
+constexpr std::string_view masterName(const QualificationGroup& group, int seed) {
     return group.teams[static_cast<std::size_t>(masterSlot(group, seed) - 1)];
 }
 
 // The name the results screen shows for a seed.
-inline std::string_view resultsName(const QualificationGroup& group, int seed) {
+constexpr std::string_view resultsName(const QualificationGroup& group, int seed) {
     for (const ShortName& s : kShortNames)
         if (s.group == group.letter && s.seed == seed) return s.name;
     return masterName(group, seed);
@@ -163,13 +163,27 @@ inline std::string_view resultsName(const QualificationGroup& group, int seed) {
 
 // The row of group a in which the user's team plays on the matchday, 0 on
 // its rest days (5 and 12).
-inline int userRow(int matchday) {
+constexpr int userRow(int matchday) {
     const QualificationGroup& a = kQualificationGroups[0];
     for (int m = 1; m <= kRows; ++m) {
         const auto p = seeds(matchday, a, m);
         if (p && (p->home == kUserSeed || p->away == kUserSeed)) return m;
     }
     return 0;
+}
+
+// The user's fixture of a matchday as the hub announces it, home side
+// first; nullopt on the rest days.
+struct Fixture {
+    std::string_view home;
+    std::string_view away;
+};
+constexpr std::optional<Fixture> userFixture(int matchday) {
+    const int row = userRow(matchday);
+    if (row == 0) return std::nullopt;
+    const QualificationGroup& a = kQualificationGroups[0];
+    const Pairing p = *seeds(matchday, a, row);
+    return Fixture{masterName(a, p.home), masterName(a, p.away)};
 }
 
 }  // namespace groups

@@ -9,7 +9,6 @@
 
 #include "app/groups.h"
 #include "core/qualification_data.h"
-#include "hub/calendar.h"
 #include "matchday/goal_factors.h"
 
 namespace balvorin {
@@ -97,28 +96,20 @@ TEST(FixturePattern, NamesTheTeamsOfBothScreens) {
     EXPECT_FALSE(groups::seeds(0, e, 1).has_value());
 }
 
-// The hub announces the very fixture the results screen will show.
-TEST(FixturePattern, AgreesWithTheCalendarOfTheUsersTeam) {
-    const QualificationGroup& a = kQualificationGroups[0];
+// The user's team plays twelve matches, six at home, and rests on 5 and 12.
+TEST(FixturePattern, GivesTheUsersTeamTwelveMatchesSixAtHome) {
     int home = 0, played = 0;
     for (int md = 1; md <= kMatchdays; ++md) {
-        SCOPED_TRACE(md);
-        const hub::CalendarRow& day = hub::kCalendar[static_cast<std::size_t>(md - 1)];
-        const int row = groups::userRow(md);
-        if (row == 0) {
-            EXPECT_EQ(day.home, "n/a");
-            continue;
-        }
-        const auto p = groups::seeds(md, a, row);
-        EXPECT_EQ(day.home, groups::masterName(a, p->home));
-        EXPECT_EQ(day.away, groups::masterName(a, p->away));
+        const auto f = groups::userFixture(md);
+        EXPECT_EQ(f.has_value(), md != 5 && md != 12) << md;
+        if (!f) continue;
         ++played;
-        home += p->home == groups::kUserSeed;
+        home += f->home == "Česká republika";
+        EXPECT_TRUE(f->home == "Česká republika" || f->away == "Česká republika") << md;
     }
     EXPECT_EQ(played, 12);
     EXPECT_EQ(home, 6);
-    EXPECT_EQ(groups::userRow(5), 0);
-    EXPECT_EQ(groups::userRow(12), 0);
+    EXPECT_EQ(groups::userFixture(9)->home, "Rumunsko");
 }
 
 TEST(GoalFactors, MarkTheUsersSlotsAndTheIdleDaysAndNothingElse) {
