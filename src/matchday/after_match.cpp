@@ -7,7 +7,6 @@
 
 #include "app/captions.h"
 #include "app/decimal.h"
-#include "app/failure.h"
 #include "app/goals.h"
 #include "app/teams.h"
 #include "matchday/matchday.h"
@@ -98,14 +97,8 @@ void addKnockoutBonus(const Result& r, Label& score, double stage) {
 // After the last group match the first two places of every finals group,
 // those that go through, show in yellow whoever stands there.
 void markQualifyingPlaces(FinalsTablesScreen& tables) {
-    for (char g = 'a'; g <= 'h'; ++g) {
-        for (int n = 1; n <= 2; ++n) {
-            const std::string name = "t_" + std::string(1, g) + "_" + std::to_string(n);
-            auto* label = dynamic_cast<Label*>(tables.field(name));
-            if (label == nullptr) throw GameFailure("Obrazovka mstables nemá pole " + name + ".");
-            label->setColour(colour::Yellow);
-        }
-    }
+    for (char g = 'a'; g <= 'h'; ++g)
+        for (int n = 1; n <= 2; ++n) tables.t(g, n).setColour(colour::Yellow);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// The matchday: what follows the final whistle of the user's match. The
-// after-match button books the result and raises the matchday counter,
-// whose write runs the whole matchday at once: the router hands it to one
-// of two fixture lists, which put every fixture of the eight groups on the
-// results screen and start the chain of result generators.
+// The matchday: what follows the final whistle of a match of the user's
+// team. The after-match button books the result and raises the matchday
+// counter, whose write runs the whole matchday at once: the fixtures of
+// every group onto the results screen, then the results of the other
+// fixtures.
 #pragma once
 
 #include "app/game.h"
@@ -28,5 +28,14 @@ void listFixturesOfSecondHalf(Game& game);
 void drawResultsOfMatchdays1To6(Game& game);
 void drawResultsOfMatchdays7To12(Game& game);
 void drawResultsOfMatchdays13And14(Game& game);
+
+// `msmatch.kolo`: after a finals match, the bracket of the knock-out stage
+// under way, or the results screen of the group matchday with every
+// group's fixtures, whose results it then draws.
+void dispatchFinalsMatchday(Game& game);
+
+// `msmatch.Text1`: the results of a finals group matchday, with the user's
+// own result over its fixture.
+void drawFinalsResults(Game& game);
 
 }  // namespace balvorin::matchday

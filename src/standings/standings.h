@@ -1,4 +1,6 @@
-// The qualification standings. "Pokračovat" on the results screen runs the
+// The standings: the results screens' way on to the tables.
+//
+// The qualification: "Pokračovat" on the results screen runs the
 // standings stage of matchday 1 and starts a chain of one-shot timers whose
 // ticks run the stages of matchdays 2 to 14, one step a tick. Each stage
 // credits only when the matchday counter holds its matchday and the
@@ -40,5 +42,17 @@ void endStageChain(Game& game);
 // Copies the given groups ('a' … 'h') from the master table to the display
 // table and sorts each by points, teams level on points in master order.
 void rebuildDisplayTable(Game& game, std::span<const char> groups);
+
+// The finals: "Pokračovat" on the finals results screen runs the standings
+// of group matchday 1 and starts the chain whose two step timers run those
+// of matchdays 2 and 3; the last ends on the finals tables screen. Only the
+// stage of the matchday just played credits, and none while the results
+// are only being looked at.
+void finalsStandingsMatchday1(Game& game);
+void finalsStandingsMatchday2(Game& game);
+void finalsStandingsMatchday3(Game& game);
+
+// "Zápasy" on the finals tables screen: the last results, only to look at.
+void viewFinalsResults(Game& game);
 
 }  // namespace balvorin::standings

@@ -13,6 +13,7 @@
 #include "matchday/goal_factors.h"
 #include "screens/brackets.h"
 #include "screens/finals_hub.h"
+#include "screens/finals_tables.h"
 #include "screens/lineup.h"
 #include "screens/main_hub.h"
 #include "screens/match.h"
@@ -157,6 +158,24 @@ TEST_F(Matchday, AKnockoutMatchAddsItsBonusToTheFinalsScore) {
     ASSERT_TRUE(game.game.click(m.Label13));
     EXPECT_EQ(ms.score.caption(), "0");
     EXPECT_EQ(ms.skore.caption(), "4-0");
+}
+
+// After the third finals match the places that go through show in yellow,
+// whoever stands there; not before.
+TEST_F(Matchday, TheThirdFinalsMatchMarksTheFirstTwoPlacesOfEveryGroup) {
+    auto& m = t.game.get<FinalsMatch>();
+    auto& tables = t.game.get<FinalsTablesScreen>();
+    for (int played = 1; played <= 3; ++played) {
+        m.show();
+        m.Label13.setEnabled(true);
+        ASSERT_TRUE(t.game.click(m.Label13));
+        EXPECT_EQ(m.kolo.text(), std::to_string(played));
+        for (char g = 'a'; g <= 'h'; ++g) {
+            EXPECT_EQ(tables.t(g, 1).colour() == colour::Yellow, played == 3) << g;
+            EXPECT_EQ(tables.t(g, 2).colour() == colour::Yellow, played == 3) << g;
+            EXPECT_NE(tables.t(g, 3).colour(), colour::Yellow) << g;
+        }
+    }
 }
 
 TEST_F(Matchday, AGoalCaptionThatIsNoNumberIsAFailureNamingTheField) {
