@@ -15,6 +15,8 @@
 #include "screens/lineup.h"
 #include "screens/main_hub.h"
 #include "screens/match.h"
+#include "screens/results.h"
+#include "screens/tables.h"
 #include "ui/frontend.h"
 #include "ui/screen_window.h"
 
@@ -53,6 +55,48 @@ void MatchRepaint(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(window.grab());
 }
 BENCHMARK(MatchRepaint)->Unit(benchmark::kMillisecond);
+
+// The longest click of the qualification: "Pokračovat" after the user's
+// match, which runs the router, the fixture lists of all eight groups, the
+// three result generators and the copy of the user's result, then books it.
+void AfterTheFinalWhistle(benchmark::State& state) {
+    QuietHost host;
+    balvorin::Game game(host, ".", 1, [] { return 0.0; });
+    auto& match = game.get<balvorin::QualificationMatch>();
+    match.team1.setCaption("Česká republika");
+    match.score1.setCaption("2");
+    int matchday = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        matchday = matchday % 14 + 1;
+        match.kolo.setText(std::to_string(matchday - 1));  // runs the matchday before, untimed
+        match.show();
+        match.Label13.setEnabled(true);
+        state.ResumeTiming();
+        game.click(match.Label13);
+    }
+}
+BENCHMARK(AfterTheFinalWhistle)->Unit(benchmark::kMicrosecond);
+
+// "Pokračovat" on the results screen with the whole stage chain run to its end.
+void ResultsToStandings(benchmark::State& state) {
+    QuietHost host;
+    balvorin::Game game(host, ".", 1, [] { return 0.0; });
+    auto& match = game.get<balvorin::QualificationMatch>();
+    auto& results = game.get<balvorin::ResultsScreen>();
+    int matchday = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        matchday = matchday % 14 + 1;
+        match.kolo.setText(std::to_string(matchday));  // the matchday's results, untimed
+        game.get<balvorin::TablesScreen>().max.setText("0");
+        results.show();
+        state.ResumeTiming();
+        game.click(results.Label13);
+        game.scheduler().runSteps();
+    }
+}
+BENCHMARK(ResultsToStandings)->Unit(benchmark::kMicrosecond);
 
 // "Pokračovat" on the finals results screen and its chain of stages to the
 // tables screen, with a matchday to credit.

@@ -4,6 +4,7 @@
 
 #include "app/decimal.h"
 #include "app/game.h"
+#include "app/groups.h"
 #include "app/teams.h"
 #include "app/venues.h"
 #include "hub/hub.h"
@@ -15,25 +16,31 @@ namespace balvorin::hub {
 
 namespace {
 constexpr std::string_view kLetna = "Letná (Praha)";
-constexpr std::string_view kUs = kUserTeam;
 constexpr std::string_view kNone = kNoTeam;
+
+// Matchday N: the user's fixture as the fixture pattern gives it, with its
+// venue and date.
+constexpr CalendarRow day(int n, std::string_view place, std::string_view date) {
+    const auto fixture = groups::userFixture(n);
+    return {fixture ? fixture->home : kNone, fixture ? fixture->away : kNone, place, date};
+}
 }  // namespace
 
 const std::array<CalendarRow, 14> kCalendar = {{
-    {"Finsko", kUs, venue::Helsinki, "4. září 2004"},
-    {kUs, "Rumunsko", kLetna, "8. září 2004"},
-    {"Makedonie", kUs, venue::Skopje, "11. listopadu 2004"},
-    {kUs, "Andorra", kLetna, "15. listopadu 2004"},
-    {kNone, kNone, kNone, "26. března 2005"},
-    {"Nizozemsko", kUs, venue::Amsterdam, "30. března 2005"},
-    {kUs, "Arménie", kLetna, "24. dubna 2005"},
-    {kUs, "Finsko", kLetna, "28. dubna 2005"},
-    {"Rumunsko", kUs, venue::Bucharest, "4. června 2005"},
-    {kUs, "Makedonie", kLetna, "8. června 2005"},
-    {"Andorra", kUs, venue::AndorraLaVella, "3. září 2005"},
-    {kNone, kNone, kNone, "7. září 2005"},
-    {kUs, "Nizozemsko", kLetna, "12. listopadu 2005"},
-    {"Arménie", kUs, venue::Yerevan, "16. listopadu 2005"},
+    day(1, venue::Helsinki, "4. září 2004"),
+    day(2, kLetna, "8. září 2004"),
+    day(3, venue::Skopje, "11. listopadu 2004"),
+    day(4, kLetna, "15. listopadu 2004"),
+    day(5, kNone, "26. března 2005"),
+    day(6, venue::Amsterdam, "30. března 2005"),
+    day(7, kLetna, "24. dubna 2005"),
+    day(8, kLetna, "28. dubna 2005"),
+    day(9, venue::Bucharest, "4. června 2005"),
+    day(10, kLetna, "8. června 2005"),
+    day(11, venue::AndorraLaVella, "3. září 2005"),
+    day(12, kNone, "7. září 2005"),
+    day(13, kLetna, "12. listopadu 2005"),
+    day(14, venue::Yerevan, "16. listopadu 2005"),
 }};
 
 std::string_view romanNumeral(int n) {

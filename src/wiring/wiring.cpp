@@ -92,18 +92,30 @@ void bindMatch(MatchScreen& s) {
 
 void bindQualificationMatch(QualificationMatch& s) {
     bindMatch(s);
+    Game& g = s.game();
+    s.Label13.onClick([&g] { matchday::afterQualificationMatch(g); });
+    s.kolo.onChange([&g] { matchday::routeMatchday(g); });
+    s.kolo1.onChange([&g] { matchday::listFixturesOfFirstHalf(g); });
+    s.kolo2.onChange([&g] { matchday::listFixturesOfSecondHalf(g); });
+    s.Text1.onChange([&g] { matchday::drawResultsOfMatchdays1To6(g); });
+    s.Text2.onChange([&g] { matchday::drawResultsOfMatchdays7To12(g); });
+    s.Text3.onChange([&g] { matchday::drawResultsOfMatchdays13And14(g); });
 }
 
 void bindFinalsMatch(FinalsMatch& s) {
     bindMatch(s);
     Game& g = s.game();
+    s.Label13.onClick([&g] { matchday::afterFinalsMatch(g); });
     s.kolo.onChange([&g] { matchday::dispatchFinalsMatchday(g); });
     s.Text1.onChange([&g] { matchday::drawFinalsResults(g); });
 }
 
 void bindResults(ResultsScreen& s) {
     Game& g = s.game();
-    s.Label13.onClick([&g] { standings::showStandings(g); });
+    s.Label13.onClick([&g] { standings::creditFirstMatchdayAndShowTables(g); });
+    for (int k = 1; k < ResultsScreen::kStageTimers; ++k)
+        s.stageTimer[k].onTick([&g, k] { standings::runStageStep(g, k); });
+    s.stageTimer[ResultsScreen::kStageTimers].onTick([&g] { standings::endStageChain(g); });
 }
 
 void bindTables(TablesScreen& s) {

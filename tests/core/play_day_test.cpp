@@ -13,7 +13,6 @@
 #include "screens/match.h"
 #include "screens/results.h"
 #include "screens/tables.h"
-#include "standings/standings.h"
 
 namespace balvorin {
 namespace {
@@ -285,7 +284,7 @@ TEST(TablesReturn, ClosesAMatchdayOnceAndAdvancesTheRoundOnlyForNewResults) {
     t.game.click(tables.Label13);
     EXPECT_TRUE(results.shown());
     EXPECT_EQ(tables.max.text(), "1");
-    ::balvorin::standings::showStandings(results.game());
+    t.game.click(results.Label13);
     t.game.click(tables.Label8);
     EXPECT_EQ(hub.round.text(), "2");
     // A play day of the play-off's first leg: the table is copied again but
