@@ -8,10 +8,12 @@
 #include "hub/hub.h"
 #include "lineup/lineup.h"
 #include "match/match.h"
+#include "playoff/playoff.h"
 #include "screens/finals_hub.h"
 #include "screens/lineup.h"
 #include "screens/main_hub.h"
 #include "screens/match.h"
+#include "screens/playoff.h"
 #include "screens/results.h"
 #include "screens/start.h"
 #include "screens/tables.h"
@@ -88,6 +90,8 @@ void bindMatch(MatchScreen& s) {
 
 void bindQualificationMatch(QualificationMatch& s) {
     bindMatch(s);
+    Game& g = s.game();
+    s.kolo3.onChange([&g] { playoff::playoffStage(g); });
 }
 
 void bindFinalsMatch(FinalsMatch& s) {
@@ -105,6 +109,14 @@ void bindTables(TablesScreen& s) {
     s.Label8.onClick([&g] { hub::closeMatchday(g); });
 }
 
+void bindPlayoff(PlayoffScreen& s) {
+    Game& g = s.game();
+    s.Label1.onClick([&g] { playoff::playReturnLegs(g); });
+    s.Label12.onClick([&g] { playoff::showFinalTables(g); });
+    s.Label9.onClick([&g] { playoff::endGameWithScore(g); });
+    s.mslabel.onClick([&g] { playoff::openFinals(g); });
+}
+
 // The binder of a screen type, called with the screen as that type.
 template <class S>
 bool bindAs(Screen& screen, void (*bind)(S&)) {
@@ -119,7 +131,7 @@ void bindHandlers(Screen& screen) {
     bindAs(screen, bindStart) || bindAs(screen, bindMainHub) || bindAs(screen, bindFinalsHub) ||
         bindAs(screen, bindQualificationLineup) || bindAs(screen, bindFinalsLineup) ||
         bindAs(screen, bindQualificationMatch) || bindAs(screen, bindFinalsMatch) ||
-        bindAs(screen, bindResults) || bindAs(screen, bindTables);
+        bindAs(screen, bindResults) || bindAs(screen, bindTables) || bindAs(screen, bindPlayoff);
 }
 
 }  // namespace balvorin
