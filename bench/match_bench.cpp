@@ -1,4 +1,5 @@
-// How long one match minute and one repaint of the match screen take.
+// How long one match minute, one repaint of the match screen and the whole
+// finals field and group draw ("Mistrovství světa") take.
 // Run by hand: build/bench/balvorin_bench (in the game folder, for pictures).
 #include <benchmark/benchmark.h>
 
@@ -7,8 +8,10 @@
 #include "app/game.h"
 #include "lineup/lineup.h"
 #include "match/match.h"
+#include "playoff/playoff.h"
 #include "screens/lineup.h"
 #include "screens/match.h"
+#include "screens/playoff.h"
 #include "ui/frontend.h"
 #include "ui/screen_window.h"
 
@@ -47,6 +50,22 @@ void MatchRepaint(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(window.grab());
 }
 BENCHMARK(MatchRepaint)->Unit(benchmark::kMillisecond);
+
+// The click on "Mistrovství světa": eleven continental picks and 31 group
+// draws, each with its reseed and its redraws. The draws rewrite every
+// field they fill, so one game serves every iteration.
+void FinalsDraw(benchmark::State& state) {
+    QuietHost host;
+    balvorin::Game game(host, ".", 1, [] { return 0.0; });
+    auto& playoff = game.get<balvorin::PlayoffScreen>();
+    const char* europeans[12] = {"Česká republika", "Turecko", "Portugalsko", "Francie", "Itálie", "Anglie",
+                                 "Španělsko",       "Švédsko", "Rumunsko",    "Dánsko",  "Irsko",  "Polsko"};
+    for (int n = 1; n <= 12; ++n) playoff.p[n].setCaption(europeans[n - 1]);
+    // Every reseed mixes into the generator's state, so each iteration
+    // draws anew.
+    for (auto _ : state) balvorin::playoff::openFinals(game);
+}
+BENCHMARK(FinalsDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
