@@ -9,7 +9,7 @@ namespace {
 // dashes, away name, full-time goals, and the half-time goals in brackets.
 constexpr int kHomeX = 8, kNameW = 132, kDashX = 142, kDashW = 24, kAwayX = 168;
 constexpr int kFtHomeX = 304, kFtSepX = 322, kFtAwayX = 334, kGoalW = 16;
-constexpr int kBracketX = 356, kBracketW = 70, kHtHomeX = 364, kHtSepX = 382, kHtAwayX = 394;
+constexpr int kBracketX = 360, kBracketW = 40, kHtHomeX = 362, kHtAwayX = 380, kHtW = 11;
 constexpr int kRowH = 18;
 constexpr int kFirstLegTop = 58, kReturnLegTop = 196;
 constexpr int kQualifierX = 470, kQualifierTop = 52, kQualifierH = 24;
@@ -52,7 +52,7 @@ PlayoffScreen::PlayoffScreen(Game& game)
             const bool home = n % 2 == 1;
             return std::make_unique<Label>(
                 *this, prefix + "ht" + std::to_string(n),
-                design::caption("0", pixels(home ? kHtHomeX : kHtAwayX, y(n), kGoalW, 14),
+                design::caption("0", pixels(home ? kHtHomeX : kHtAwayX, y(n), kHtW, 14),
                                 home ? Align::Right : Align::Left));
         });
         for (int k = 0; k < 4; ++k) {
@@ -62,8 +62,6 @@ PlayoffScreen::PlayoffScreen(Game& game)
                   design::caption("(       )", pixels(kBracketX, row, kBracketW, 14), Align::Left));
             label(prefix + "goalsep" + std::to_string(k + 1),
                   design::caption(":", pixels(kFtSepX, row, 10, 14), Align::Center));
-            label(prefix + "halfsep" + std::to_string(k + 1),
-                  design::caption(":", pixels(kHtSepX, row, 10, 14), Align::Center));
         }
     };
 
