@@ -70,8 +70,9 @@ void decideTies(PlayoffScreen& s, Random& random) {
 
 void stateVerdict(Game& g, int userGoalDifference) {
     PlayoffScreen& s = g.get<PlayoffScreen>();
-    s.score.setCaption(g.get<MainHub>().score.caption());
-    double score = whole(s.score.number());
+    const Label& hubScore = g.get<MainHub>().score;
+    s.score.setCaption(hubScore.caption());
+    double score = whole(hubScore.number());
     if (userAmongQualifiers(s)) {
         s.q.setCaption("kvalifikovala");
         score = whole(score * kQualifiedFactor);
