@@ -1,4 +1,5 @@
-// How long one match minute and one repaint of the match screen take.
+// How long one match minute, one repaint of the match screen and the whole
+// finals field and group draw ("Mistrovství světa") take.
 // Run by hand: build/bench/balvorin_bench (in the game folder, for pictures).
 #include <benchmark/benchmark.h>
 
@@ -9,12 +10,14 @@
 #include "app/teams.h"
 #include "lineup/lineup.h"
 #include "match/match.h"
+#include "playoff/playoff.h"
 #include "screens/finals_hub.h"
 #include "screens/finals_results.h"
 #include "screens/finals_tables.h"
 #include "screens/lineup.h"
 #include "screens/main_hub.h"
 #include "screens/match.h"
+#include "screens/playoff.h"
 #include "screens/results.h"
 #include "screens/tables.h"
 #include "ui/frontend.h"
@@ -97,6 +100,22 @@ void ResultsToStandings(benchmark::State& state) {
     }
 }
 BENCHMARK(ResultsToStandings)->Unit(benchmark::kMicrosecond);
+
+// The click on "Mistrovství světa": eleven continental picks and 31 group
+// draws, each with its reseed and its redraws. The draws rewrite every
+// field they fill, so one game serves every iteration.
+void FinalsDraw(benchmark::State& state) {
+    QuietHost host;
+    balvorin::Game game(host, ".", 1, [] { return 0.0; });
+    auto& playoff = game.get<balvorin::PlayoffScreen>();
+    const char* europeans[12] = {"Česká republika", "Turecko", "Portugalsko", "Francie", "Itálie", "Anglie",
+                                 "Španělsko",       "Švédsko", "Rumunsko",    "Dánsko",  "Irsko",  "Polsko"};
+    for (int n = 1; n <= 12; ++n) playoff.p[n].setCaption(europeans[n - 1]);
+    // Every reseed mixes into the generator's state, so each iteration
+    // draws anew.
+    for (auto _ : state) balvorin::playoff::openFinals(game);
+}
+BENCHMARK(FinalsDraw)->Unit(benchmark::kMicrosecond);
 
 // "Pokračovat" on the finals results screen and its chain of stages to the
 // tables screen, with a matchday to credit.

@@ -10,12 +10,14 @@
 #include "lineup/lineup.h"
 #include "match/match.h"
 #include "matchday/matchday.h"
+#include "playoff/playoff.h"
 #include "screens/finals_hub.h"
 #include "screens/finals_results.h"
 #include "screens/finals_tables.h"
 #include "screens/lineup.h"
 #include "screens/main_hub.h"
 #include "screens/match.h"
+#include "screens/playoff.h"
 #include "screens/results.h"
 #include "screens/start.h"
 #include "screens/tables.h"
@@ -100,6 +102,7 @@ void bindQualificationMatch(QualificationMatch& s) {
     s.Text1.onChange([&g] { matchday::drawResultsOfMatchdays1To6(g); });
     s.Text2.onChange([&g] { matchday::drawResultsOfMatchdays7To12(g); });
     s.Text3.onChange([&g] { matchday::drawResultsOfMatchdays13And14(g); });
+    s.kolo3.onChange([&g] { playoff::playoffStage(g); });
 }
 
 void bindFinalsMatch(FinalsMatch& s) {
@@ -122,6 +125,14 @@ void bindTables(TablesScreen& s) {
     Game& g = s.game();
     s.Label13.onClick([&g] { hub::backToResults(g); });
     s.Label8.onClick([&g] { hub::closeMatchday(g); });
+}
+
+void bindPlayoff(PlayoffScreen& s) {
+    Game& g = s.game();
+    s.Label1.onClick([&g] { playoff::playReturnLegs(g); });
+    s.Label12.onClick([&g] { playoff::showFinalTables(g); });
+    s.Label9.onClick([&g] { playoff::endGameWithScore(g); });
+    s.mslabel.onClick([&g] { playoff::openFinals(g); });
 }
 
 void bindFinalsTables(FinalsTablesScreen& s) {
@@ -151,8 +162,8 @@ void bindHandlers(Screen& screen) {
     bindAs(screen, bindStart) || bindAs(screen, bindMainHub) || bindAs(screen, bindFinalsHub) ||
         bindAs(screen, bindQualificationLineup) || bindAs(screen, bindFinalsLineup) ||
         bindAs(screen, bindQualificationMatch) || bindAs(screen, bindFinalsMatch) ||
-        bindAs(screen, bindResults) || bindAs(screen, bindTables) || bindAs(screen, bindFinalsTables) ||
-        bindAs(screen, bindFinalsResults);
+        bindAs(screen, bindResults) || bindAs(screen, bindTables) || bindAs(screen, bindPlayoff) ||
+        bindAs(screen, bindFinalsTables) || bindAs(screen, bindFinalsResults);
 }
 
 }  // namespace balvorin

@@ -1,0 +1,82 @@
+#include "app/score_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "app/failure.h"
+
+namespace balvorin {
+namespace {
+
+[[noreturn]] void cannotWrite(const std::string& path, int error) {
+    throw GameFailure("Soubor " + path + " nelze zapsat: " + std::strerror(error) + ".");
+}
+
+// Closes the descriptor and removes the temporary file unless the rename
+// has taken it over.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string pattern) : path_(std::move(pattern)) { fd_ = ::mkstemp(path_.data()); }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!kept_) ::unlink(path_.c_str());
+    }
+    bool opened() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    const std::string& path() const { return path_; }
+    // Closes the descriptor, reporting a failed close (the last write error).
+    int close() {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+    void keep() { kept_ = true; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool kept_ = false;
+};
+
+}  // namespace
+
+void writeScoreFile(const std::string& path, long long score) {
+    if (score < std::numeric_limits<std::int32_t>::min() || score > std::numeric_limits<std::int32_t>::max())
+        throw GameFailure("Skóre " + std::to_string(score) + " se nevejde do souboru " + path +
+                          " (mimo rozsah 32bitového čísla).");
+    const auto value = static_cast<std::uint32_t>(static_cast<std::int32_t>(score));
+    const std::array<unsigned char, 4> bytes = {
+        static_cast<unsigned char>(value & 0xFF), static_cast<unsigned char>((value >> 8) & 0xFF),
+        static_cast<unsigned char>((value >> 16) & 0xFF), static_cast<unsigned char>((value >> 24) & 0xFF)};
+
+    // The temporary file lies in the score file's own folder, so that the
+    // rename replaces the old file in one step.
+    TemporaryFile temp(path + ".XXXXXX");
+    if (!temp.opened()) cannotWrite(path, errno);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(temp.fd(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) cannotWrite(path, n < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(n);
+    }
+    // The permissions a plainly created file would get, not the private
+    // ones of a temporary file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(temp.fd(), 0666 & ~mask) != 0 || ::fsync(temp.fd()) != 0) cannotWrite(path, errno);
+    if (temp.close() != 0) cannotWrite(path, errno);
+    if (std::rename(temp.path().c_str(), path.c_str()) != 0) cannotWrite(path, errno);
+    temp.keep();
+}
+
+}  // namespace balvorin

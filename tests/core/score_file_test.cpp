@@ -1,0 +1,125 @@
+// The score file: four little-endian bytes, replaced whole, and a failure
+// to write it that names the cause and keeps what was there.
+#include "app/score_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/failure.h"
+#include "core/fake_host.h"
+#include "screens/playoff.h"
+
+namespace balvorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string freshFolder(const std::string& name) {
+    const std::string dir = ::testing::TempDir() + "/score-" + name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::vector<unsigned char> bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+TEST(ScoreFile, HoldsFourLittleEndianBytesReplacingAnyOldFile) {
+    struct Case {
+        long long score;
+        std::vector<unsigned char> bytes;
+    };
+    const Case cases[] = {{1800, {0x08, 0x07, 0x00, 0x00}},
+                          {-500, {0x0C, 0xFE, 0xFF, 0xFF}},
+                          {0, {0x00, 0x00, 0x00, 0x00}},
+                          {2147483647, {0xFF, 0xFF, 0xFF, 0x7F}},
+                          {-2147483648LL, {0x00, 0x00, 0x00, 0x80}}};
+    const std::string dir = freshFolder("bytes");
+    const std::string path = dir + "/score.blv";
+    writeFile(path, "an old score file, much longer than four bytes");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        writeScoreFile(path, c.score);
+        EXPECT_EQ(bytesOf(path), c.bytes);
+    }
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST(ScoreFile, AScoreOutsideThirtyTwoBitsIsAFailureAndWritesNothing) {
+    const std::string path = freshFolder("range") + "/score.blv";
+    writeFile(path, "old");
+    for (long long score : {2147483648LL, -2147483649LL}) {
+        SCOPED_TRACE(score);
+        EXPECT_THROW(writeScoreFile(path, score), GameFailure);
+        EXPECT_EQ(bytesOf(path), (std::vector<unsigned char>{'o', 'l', 'd'}));
+    }
+}
+
+TEST(ScoreFile, ADirectoryInTheWayIsAFailureNamingTheFileAndStaysAsItWas) {
+    const std::string dir = freshFolder("directory");
+    const std::string path = dir + "/score.blv";
+    fs::create_directories(path);
+    writeFile(path + "/inside", "kept");
+    try {
+        writeScoreFile(path, 1800);
+        FAIL() << "no failure";
+    } catch (const GameFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find(path), std::string::npos) << failure.what();
+    }
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(bytesOf(path + "/inside"), (std::vector<unsigned char>{'k', 'e', 'p', 't'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST(ScoreFile, AReadOnlyFolderIsAFailureAndTheOldFileStaysByteForByte) {
+    if (::geteuid() == 0) GTEST_SKIP() << "a folder is never read-only for root";
+    const std::string dir = freshFolder("readonly");
+    const std::string path = dir + "/score.blv";
+    writeFile(path, "\x01\x02\x03\x04\x05");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(writeScoreFile(path, 1800), GameFailure);
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(bytesOf(path), (std::vector<unsigned char>{1, 2, 3, 4, 5}));
+}
+
+// "Konec hry": the play-off screen's score into the game folder, then the end.
+TEST(ScoreFile, TheEndOfTheGameSavesThePlayoffScore) {
+    const std::string dir = freshFolder("end");
+    test::TestGame t(dir);
+    auto& p = t.game.get<PlayoffScreen>();
+    p.show();
+    p.score.setCaption("-500");
+    EXPECT_THROW(t.game.click(p.Label9), GameEnded);
+    EXPECT_EQ(bytesOf(dir + "/score.blv"), (std::vector<unsigned char>{0x0C, 0xFE, 0xFF, 0xFF}));
+}
+
+TEST(ScoreFile, AScoreTooLargeToSaveNamesTheField) {
+    const std::string dir = freshFolder("large");
+    test::TestGame t(dir);
+    auto& p = t.game.get<PlayoffScreen>();
+    p.show();
+    p.score.setCaption("99999999999999999999");
+    try {
+        t.game.click(p.Label9);
+        FAIL() << "no failure";
+    } catch (const GameFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("baraze.score"), std::string::npos) << failure.what();
+    }
+    EXPECT_FALSE(fs::exists(dir + "/score.blv"));
+}
+
+}  // namespace
+}  // namespace balvorin
