@@ -1,6 +1,7 @@
 // The finals standings screen: the draw, then the eight groups by points.
 #pragma once
 
+#include "app/design.h"
 #include "app/screen.h"
 
 namespace balvorin {
@@ -12,6 +13,7 @@ public:
         : Screen(game, std::string(kName), {.background = "design:bg-finals", .stage = colour::FinalsBlue}) {}
 
     TextField max{*this, "max", "0"};
+    Label Label8{*this, "Label8", design::plate("Hlavní menu", pixels(416, 459, 113, 25))};
 };
 
 }  // namespace balvorin

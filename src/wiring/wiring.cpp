@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "finals/finals.h"
 #include "hub/hub.h"
 #include "lineup/lineup.h"
 #include "match/match.h"
+#include "screens/brackets.h"
 #include "screens/finals_hub.h"
 #include "screens/lineup.h"
 #include "screens/main_hub.h"
@@ -15,6 +17,7 @@
 #include "screens/results.h"
 #include "screens/start.h"
 #include "screens/tables.h"
+#include "screens/victory.h"
 #include "standings/standings.h"
 
 namespace balvorin {
@@ -105,6 +108,27 @@ void bindTables(TablesScreen& s) {
     s.Label8.onClick([&g] { hub::closeMatchday(g); });
 }
 
+// Both bracket screens step the same knock-out counter and open the
+// finals tables alike.
+void bindRoundOf16(RoundOf16Screen& s) {
+    Game& g = s.game();
+    s.Label94.onClick([&g, &s] { finals::nextKnockoutStep(g, s); });
+    s.Label95.onClick([&g, &s] { finals::viewFinalsTables(g, s); });
+}
+
+void bindSemiFinals(SemiFinalsScreen& s) {
+    Game& g = s.game();
+    s.Label94.onClick([&g, &s] { finals::nextKnockoutStep(g, s); });
+    s.Label95.onClick([&g, &s] { finals::viewFinalsTables(g, s); });
+    s.Label2.onClick([&g] { finals::evaluateFinals(g); });
+}
+
+void bindVictory(VictoryScreen& s) {
+    Game& g = s.game();
+    s.Timer1.onTick([&g] { finals::stepVictoryLights(g); });
+    s.Label4.onClick([&g] { finals::endGameWithVictoryScore(g); });
+}
+
 // The binder of a screen type, called with the screen as that type.
 template <class S>
 bool bindAs(Screen& screen, void (*bind)(S&)) {
@@ -119,7 +143,8 @@ void bindHandlers(Screen& screen) {
     bindAs(screen, bindStart) || bindAs(screen, bindMainHub) || bindAs(screen, bindFinalsHub) ||
         bindAs(screen, bindQualificationLineup) || bindAs(screen, bindFinalsLineup) ||
         bindAs(screen, bindQualificationMatch) || bindAs(screen, bindFinalsMatch) ||
-        bindAs(screen, bindResults) || bindAs(screen, bindTables);
+        bindAs(screen, bindResults) || bindAs(screen, bindTables) || bindAs(screen, bindRoundOf16) ||
+        bindAs(screen, bindSemiFinals) || bindAs(screen, bindVictory);
 }
 
 }  // namespace balvorin
