@@ -199,6 +199,14 @@ TEST_F(Knockout, ALevelTieIsDecidedByTheCoin) {
     }
 }
 
+// A generator that always gives the same digit cannot hang the game.
+TEST_F(Knockout, ACoinThatNeverDecidesEndsInAFailure) {
+    medal().kolo.setText("7");
+    t.game.random().feed(std::vector<double>(16 + 2 * 1000, 0.5));  // every tie level, every digit 5
+    medal2().show();
+    EXPECT_THROW(t.game.click(medal2().Label94), GameFailure);
+}
+
 // Ten goals beat nine: goals are compared as numbers.
 TEST_F(Knockout, TheUsersTieIsDecidedByGoalsAsNumbers) {
     medal().kolo.setText("4");
