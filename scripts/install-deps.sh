@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build and run, if any is
 # missing. Runs apt-get as root, through sudo otherwise.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgtest-dev fonts-wine fonts-dejavu-core)
+packages=(build-essential cmake qt6-base-dev libgtest-dev fonts-wine fonts-dejavu-core clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

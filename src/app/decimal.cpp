@@ -15,17 +15,25 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Strict shape check; std::from_chars alone would accept "1e5" and "inf".
+// Skips a run of digits; false when there is none.
+bool digits(std::string_view s, std::size_t& i) {
+    const std::size_t start = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    return i > start;
+}
+
+// Strict shape check, an optional minus, digits, and an optional "."
+// followed by digits: "7." and ".5" are not numbers. std::from_chars alone
+// would also accept "1e5" and "inf".
 bool wellFormed(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && s[i] == '-') ++i;
-    std::size_t digits = 0;
-    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    if (!digits(s, i)) return false;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+        if (!digits(s, i)) return false;
     }
-    return digits > 0 && i == s.size();
+    return i == s.size();
 }
 
 }  // namespace

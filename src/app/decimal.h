@@ -7,7 +7,8 @@
 namespace balvorin {
 
 // Reads the whole text as one number: an optional minus, digits, an optional
-// "." with a fraction, blanks around it ignored. Anything else, the empty
+// "." followed by digits, blanks around it ignored ("7." and ".5" are not
+// numbers). Anything else, the empty
 // text included, is a failure naming `what` (a field or a file line).
 double toNumber(std::string_view text, std::string_view what);
 

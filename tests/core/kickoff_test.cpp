@@ -145,16 +145,34 @@ TEST_F(Kickoff, ANewMatchResetsTheMatchScreen) {
 }
 
 TEST_F(Kickoff, AResumeKeepsTheMatchAndNamesTheSubstitute) {
+    // The starter going off and the substitute differ in every rating, so
+    // the resumed strengths show whose ratings they were built from.
+    auto& r = rosters();
+    r.us[1].setCaption("5");
+    r.os[1].setCaption("4");
+    r.f[1].setCaption("1");
+    r.us[13].setCaption("30");
+    r.os[13].setCaption("12");
+    r.f[13].setCaption("2");
+    r.htq.setText("50");
+    r.atq.setText("70");
+    r.s_us.setText("100");
+    r.s_os.setText("70");
+    r.randform.setText("10");
     kickOff();
     auto& m = match();
+    EXPECT_EQ(m.team2us.text(), "58.59");  // (22 + 5 + 35 + 1) × 0.93
     m.minuta.setCaption("60");
     m.score2.setCaption("2");
     m.textminuta[11].setCaption("12");
     m.stadion.setCaption("kept");
-    m.team2us.setText("10");  // lowered by the clock since the kick-off
+    // Lowered by the clock since the kick-off (goals, red cards).
+    m.team1us.setText("10");
+    m.team1os.setText("10");
+    m.team2us.setText("10");
+    m.team2os.setText("10");
     // The pause, a substitution, the resume.
     m.maintimer.setOn(false);
-    auto& r = rosters();
     r.Label10.setCaption("Pokračovat");
     r.show();
     t.game.click(r.out[1]);
@@ -167,7 +185,12 @@ TEST_F(Kickoff, AResumeKeepsTheMatchAndNamesTheSubstitute) {
     EXPECT_EQ(m.score2.caption(), "2");
     EXPECT_EQ(m.textminuta[11].caption(), "12");
     EXPECT_EQ(m.stadion.caption(), "kept");
-    EXPECT_NE(m.team2us.text(), "10");  // recomputed from the line-up
+    // Recomputed from the line-up as it stands, home factors included.
+    EXPECT_EQ(r.totalform.text(), "2");
+    EXPECT_EQ(m.team2us.text(), "82.77");   // (22 + 30 + 35 + 2) × 0.93
+    EXPECT_EQ(m.team2os.text(), "29");      // -20 + 12 + 35 + 2
+    EXPECT_EQ(m.team1us.text(), "141.75");  // (25 + 10 + 100) × 1.05
+    EXPECT_EQ(m.team1os.text(), "105");     // 25 + 10 + 70
     EXPECT_TRUE(m.maintimer.on());
     auto& names = t.game.get<NameStore>();
     EXPECT_EQ(names.Text[1].text(), "Hráč 13");

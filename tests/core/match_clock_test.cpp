@@ -108,8 +108,9 @@ TEST_F(Clock, DampsTheScoringSidesAttack) {
                                       : g.game.get<QualificationMatch>();
         (c.home ? match.score1 : match.score2).setNumber(c.scoreBefore);
         (c.home ? match.team1us : match.team2us).setText(c.attack);
-        // The chance sums: the scoring side's strengths make a goal certain.
-        (c.home ? match.team1us : match.team2us).setText(c.attack);
+        (c.home ? match.team2us : match.team1us).setText("300");  // the side that does not score
+        // The chance draws: the scoring side's at the top make its goal
+        // certain, the other side's at the bottom keep it from scoring.
         const double top = 0.999;
         std::vector<double> draws = {0.0, 0.0};
         for (int n = 1; n <= 8; ++n) draws.push_back((n <= 4) == c.home ? top : 0.0);
@@ -118,6 +119,8 @@ TEST_F(Clock, DampsTheScoringSidesAttack) {
         ::balvorin::match::playMinute(match);
         EXPECT_EQ((c.home ? match.score1 : match.score2).caption(), std::to_string(c.scoreBefore + 1));
         EXPECT_EQ((c.home ? match.team1us : match.team2us).text(), c.after);
+        EXPECT_EQ((c.home ? match.score2 : match.score1).caption(), "0");
+        EXPECT_EQ((c.home ? match.team2us : match.team1us).text(), "300");  // never damped
     }
 }
 
@@ -166,18 +169,48 @@ TEST_F(Clock, AnEventWithNoFreeSlotStillCountsAndHandsOver) {
 }
 
 TEST_F(Clock, TheHalfTimeScoreFollowsTheScoreThroughMinute45) {
-    auto& match = m();
-    match.minuta.setCaption("44");
-    match.score1.setCaption("2");
-    random().feed(quietMinute());
-    ::balvorin::match::playMinute(match);
-    EXPECT_EQ(match.polocas1.caption(), "2");
-    EXPECT_EQ(match.polocas1.colour(), colour::White);
-    EXPECT_EQ(match.zav2.colour(), colour::White);
-    match.score1.setCaption("3");
-    random().feed(quietMinute());
-    ::balvorin::match::playMinute(match);  // minute 46
-    EXPECT_EQ(match.polocas1.caption(), "2");
+    // One tick from each minute, with or without a home goal in it: up to
+    // minute 45 the half-time score takes the score, this tick's goal
+    // included; from minute 46 on it stays; only minute 45 turns it white.
+    struct Case {
+        int minuteBefore;
+        bool homeGoal;
+        const char *half1, *half2;
+        bool white;
+    };
+    const Case cases[] = {
+        {0, false, "2", "1", false}, {30, true, "3", "1", false}, {44, false, "2", "1", true},
+        {44, true, "3", "1", true},  {45, true, "7", "8", false}, {60, false, "7", "8", false},
+        {89, true, "7", "8", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minuteBefore) + (c.homeGoal ? " with a goal" : ""));
+        test::TestGame g;
+        auto& match = g.game.get<QualificationMatch>();
+        match.minuta.setNumber(c.minuteBefore);
+        match.score1.setCaption("2");
+        match.score2.setCaption("1");
+        match.polocas1.setCaption("7");  // a half-time score from before, to see whether it is kept
+        match.polocas2.setCaption("8");
+        for (Label* l : {&match.polocas1, &match.polocas2, &match.zav1, &match.zav2})
+            l->setColour(colour::Yellow);
+        // Possession, then the home chances at the top of their draws (a
+        // certain goal) or the bottom, the away chances at the bottom, the
+        // goal's code and penalty digit, and no red card.
+        std::vector<double> draws = {0.0, 0.0};
+        for (int n = 1; n <= 8; ++n) draws.push_back(n <= 4 && c.homeGoal ? 0.999 : 0.0);
+        if (c.homeGoal) draws.insert(draws.end(), {0.5, 0.5});
+        draws.push_back(0.5);
+        g.game.random().feed(draws);
+        ::balvorin::match::playMinute(match);
+        EXPECT_EQ(match.score1.caption(), c.homeGoal ? "3" : "2");
+        EXPECT_EQ(match.polocas1.caption(), c.half1);
+        EXPECT_EQ(match.polocas2.caption(), c.half2);
+        for (Label* l : {&match.polocas1, &match.polocas2, &match.zav1, &match.zav2}) {
+            SCOPED_TRACE(l->name());
+            EXPECT_EQ(l->colour(), c.white ? colour::White : colour::Yellow);
+        }
+    }
 }
 
 TEST_F(Clock, AnEventInMinute90RunsOneMoreSilentTick) {

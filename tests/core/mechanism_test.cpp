@@ -26,6 +26,7 @@ public:
     Timer step{*this, "step", 1, false};
     Timer other{*this, "other", 1, false};
     Timer periodic{*this, "periodic", 100, false};
+    Timer periodic2{*this, "periodic2", 100, false};
     std::vector<std::string> log;
 };
 
@@ -45,6 +46,17 @@ TEST_F(MechanismTest, ANestedProcedureCallFinishesInsideTheWrite) {
     bench.log.push_back("writer sees " + bench.inner.text());
     EXPECT_EQ(bench.outer.text(), "1");
     EXPECT_EQ(bench.log, (std::vector<std::string>{"outer", "inner 5", "outer sees 5", "writer sees 5"}));
+}
+
+TEST_F(MechanismTest, WritingTheCurrentTextAgainRunsNoHandler) {
+    int calls = 0;
+    bench.inner.onChange([&] { ++calls; });
+    bench.inner.setText("4");
+    bench.inner.setNumber(4);
+    EXPECT_TRUE(bench.inner.setProperty("text", "4"));  // the driver's write
+    EXPECT_EQ(calls, 0);
+    bench.inner.setText("5");
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(MechanismTest, AProcedureCallOfANonNumberFails) {
@@ -86,6 +98,33 @@ TEST_F(MechanismTest, AChainOfStepsRunsOneAfterTheOther) {
     t.game.scheduler().runSteps();
     EXPECT_EQ(bench.log, (std::vector<std::string>{"chain done", "first", "second"}));
     EXPECT_FALSE(t.game.scheduler().stepPending());
+}
+
+TEST_F(MechanismTest, TimersDueTogetherTickInTheOrderTheyWereSwitchedOn) {
+    // Switched on against the order of declaration, so neither order could pass by accident.
+    auto logTick = [&](Timer& timer, bool oneShot) {
+        timer.onTick([&, oneShot] {
+            if (oneShot) timer.setOn(false);
+            bench.log.push_back(timer.name());
+        });
+    };
+    logTick(bench.step, true);
+    logTick(bench.other, true);
+    bench.other.setOn(true);
+    bench.step.setOn(true);
+    t.game.scheduler().runSteps();
+    EXPECT_EQ(bench.log, (std::vector<std::string>{"other", "step"}));
+
+    bench.log.clear();
+    logTick(bench.periodic, false);
+    logTick(bench.periodic2, false);
+    auto& s = t.game.scheduler();
+    const auto start = s.now();
+    bench.periodic2.setOn(true);
+    bench.periodic.setOn(true);
+    s.advanceTo(start + 100);
+    s.advanceTo(start + 200);  // and again at the next tick
+    EXPECT_EQ(bench.log, (std::vector<std::string>{"periodic2", "periodic", "periodic2", "periodic"}));
 }
 
 TEST_F(MechanismTest, AStepThatStaysOnRunsOncePerPass) {
@@ -209,6 +248,25 @@ TEST_F(TextFileTest, ReadsWindows1250LinesAndDropsCarriageReturns) {
         EXPECT_NE(std::string(f.what()).find("squad.blv"), std::string::npos);
         EXPECT_NE(std::string(f.what()).find("4"), std::string::npos);
     }
+}
+
+TEST(Windows1250, EveryCzechLetterMakesTheRoundTrip) {
+    const std::string letters = "áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ";
+    // The code page's own bytes: Latin-2 would differ at š, ť, ž and their capitals.
+    const std::string bytes =
+        "\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E"
+        "\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E";
+    EXPECT_EQ(toWindows1250(letters), bytes);
+    EXPECT_EQ(fromWindows1250(bytes), letters);
+}
+
+TEST(Windows1250, UndefinedBytesShowAsAMarkAndUnwritableTextFails) {
+    // 0x81, 0x83, 0x88, 0x90 and 0x98 have no character in the code page.
+    EXPECT_EQ(fromWindows1250("a\x81\x83\x88\x90\x98z"), "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz");
+    EXPECT_EQ(fromWindows1250("\x80\x98"), "€\uFFFD");
+    EXPECT_THROW(toWindows1250("Ελλάδα"), GameFailure);
+    EXPECT_THROW(toWindows1250("Ji\xC5"), GameFailure);  // cut in the middle of a letter
+    EXPECT_THROW(toWindows1250("\xFF"), GameFailure);
 }
 
 TEST_F(TextFileTest, AMissingFileIsAFailureNamingIt) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/failure.h"
 #include "core/fake_host.h"
@@ -31,6 +32,11 @@ std::string makeFolder(const std::string& name, int lines) {
               << "\r\n";
     }
     return dir;
+}
+
+// A draw that makes Int(draw × n) equal `value`.
+double drawFor(int value, int n) {
+    return (value + 0.5) / n;
 }
 
 struct PlayDay : ::testing::Test {
@@ -87,9 +93,29 @@ TEST_F(PlayDay, PreparesTheLineupForAnAwayMatch) {
     EXPECT_EQ(r.pos[16].caption(), "CM");
     EXPECT_EQ(hub().htt.text(), "0");
     EXPECT_EQ(r.changes.text(), "3");
-    const double form = r.randform.number();
-    EXPECT_GE(form, 1);
-    EXPECT_LE(form, 55);
+}
+
+TEST_F(PlayDay, DrawsTheOpponentsRandomFormLastFrom1To55) {
+    // Sixteen form draws come first, then the opponent's form, each after a
+    // reseed: Int(draw × 55) + 1.
+    struct Case {
+        double draw;
+        const char* form;
+    };
+    const Case cases[] = {{0.0, "1"}, {drawFor(26, 55), "27"}, {0.999999, "55"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        test::TestGame g(makeFolder("squad", 64));
+        auto& h = g.game.get<MainHub>();
+        h.show();
+        std::vector<double> draws(16, 0.0);
+        draws.push_back(c.draw);
+        g.game.random().feed(draws);
+        g.game.click(h.Label10);
+        EXPECT_EQ(g.game.random().draws(), 17u);
+        EXPECT_EQ(g.game.random().reseeds(), 17u);
+        EXPECT_EQ(g.game.get<QualificationLineup>().randform.text(), c.form);
+    }
 }
 
 TEST_F(PlayDay, TakesTheOpponentsAwayRowAtHome) {
@@ -105,27 +131,41 @@ TEST_F(PlayDay, TakesTheOpponentsAwayRowAtHome) {
 }
 
 TEST_F(PlayDay, DrawsZeroToFourFormAndRaisesNegativesToZero) {
-    for (int k = 1; k <= 16; ++k) rosters().f[k].setCaption(k <= 8 ? "-1" : "3");
+    // Row by row: the form before, the draw Int(r × 5), the form after. A
+    // negative sum is raised to 0 only after all sixteen rows are drawn.
+    struct Row {
+        const char* before;
+        int gain;
+        const char* after;
+    };
+    const Row rows[16] = {
+        {"-1", 0, "0"},  {"-1", 3, "2"}, {"3", 4, "7"},  {"0", 0, "0"},  {"0", 1, "1"},  {"0", 2, "2"},
+        {"0", 3, "3"},   {"0", 4, "4"},  {"-1", 1, "0"}, {"-1", 4, "3"}, {"-2", 1, "0"}, {"5", 0, "5"},
+        {"12", 2, "14"}, {"2", 1, "3"},  {"1", 4, "5"},  {"-1", 2, "1"},
+    };
+    std::vector<double> draws;
+    for (int k = 1; k <= 16; ++k) {
+        rosters().f[k].setCaption(rows[k - 1].before);
+        draws.push_back(drawFor(rows[k - 1].gain, 5));
+    }
+    draws.push_back(0.0);  // the opponent's form
+    t.game.random().feed(draws);
     t.game.click(hub().Label10);
     for (int k = 1; k <= 16; ++k) {
         SCOPED_TRACE(k);
-        const double f = rosters().f[k].number();
-        if (k <= 8) {
-            EXPECT_GE(f, 0);
-            EXPECT_LE(f, 3);
-        } else {
-            EXPECT_GE(f, 3);
-            EXPECT_LE(f, 7);
-        }
+        EXPECT_EQ(rosters().f[k].caption(), rows[k - 1].after);
     }
-    // The same seed and clock draw the same form.
+}
+
+TEST_F(PlayDay, TheSameSeedAndClockDrawTheSameForm) {
+    t.game.click(hub().Label10);
     test::TestGame again(makeFolder("squad", 64));
     auto& h = again.game.get<MainHub>();
     h.show();
-    for (int k = 1; k <= 16; ++k) again.game.get<QualificationLineup>().f[k].setCaption(k <= 8 ? "-1" : "3");
     again.game.click(h.Label10);
     for (int k = 1; k <= 16; ++k)
         EXPECT_EQ(again.game.get<QualificationLineup>().f[k].caption(), rosters().f[k].caption());
+    EXPECT_EQ(again.game.get<QualificationLineup>().randform.text(), rosters().randform.text());
 }
 
 TEST_F(PlayDay, ARestDayRunsTheMatchdayAtOnce) {
@@ -152,6 +192,20 @@ TEST(PlayDaySquad, AShortSquadFileEndsTheGameNamingIt) {
     } catch (const GameFailure& f) {
         EXPECT_NE(std::string(f.what()).find("data/roster.blv"), std::string::npos);
         EXPECT_NE(std::string(f.what()).find("64"), std::string::npos);
+    }
+}
+
+// The colours of the hub's table, row by row: after the group the first
+// two rows turn yellow and green, the other five stay white.
+void expectTableColours(const MainHub& hub, bool groupOver) {
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE("row " + std::to_string(n));
+        const Rgb want = !groupOver ? colour::White
+                         : n == 1   ? colour::Yellow
+                         : n == 2   ? Rgb{0, 255, 0}
+                                    : colour::White;
+        EXPECT_EQ(hub.tn[n].colour(), want);
+        EXPECT_EQ(hub.pts[n].colour(), want);
     }
 }
 
@@ -187,9 +241,7 @@ TEST_F(EndOfGroup, PutsThePlayoffFirstLegOnTheHubForTheRunnerUp) {
     EXPECT_EQ(hub.flag2.picture(), "images/swe.blv");
     EXPECT_EQ(hub.tn[2].caption(), "Česká republika");
     EXPECT_EQ(hub.pts[2].caption(), "25");
-    EXPECT_EQ(hub.tn[1].colour(), colour::Yellow);
-    EXPECT_EQ(hub.pts[2].colour(), (Rgb{0, 255, 0}));
-    EXPECT_EQ(hub.tn[3].colour(), colour::White);
+    expectTableColours(hub, true);
     // A later visit only switches screens.
     ::balvorin::hub::showTables(hub.game());
     hub.Label10.setCaption("changed");
@@ -210,7 +262,7 @@ TEST_F(EndOfGroup, ShowsNoFixtureWhenTheTeamIsNotSecond) {
     EXPECT_EQ(hub.flag1.picture(), "images/n-a.blv");
     EXPECT_EQ(hub.flag2.picture(), "images/n-a.blv");
     EXPECT_EQ(hub.Label10.caption(), "Baráže a postupy");
-    EXPECT_EQ(hub.tn[1].colour(), colour::Yellow);
+    expectTableColours(hub, true);
 }
 
 TEST(TablesReturn, ClosesAMatchdayOnceAndAdvancesTheRoundOnlyForNewResults) {
@@ -227,6 +279,7 @@ TEST(TablesReturn, ClosesAMatchdayOnceAndAdvancesTheRoundOnlyForNewResults) {
     EXPECT_EQ(hub.home.caption(), "Česká republika");
     EXPECT_EQ(hub.pts[1].caption(), "3");
     EXPECT_EQ(results.htt.text(), "1");
+    expectTableColours(hub, false);  // the group goes on
     // "Zápasy" and back: view only, nothing advances.
     ::balvorin::hub::showTables(hub.game());
     t.game.click(tables.Label13);

@@ -6,9 +6,9 @@
 
 namespace balvorin::gamefolder {
 
-// Converts UTF-8 text to Windows-1250. Only ASCII and the letters the game's
-// names use are known; anything else throws, so a name with a letter the game
-// cannot show never reaches a file.
+// Converts one line of UTF-8 text to Windows-1250 with the game's own codec.
+// A character the code page cannot hold, broken UTF-8 or a control
+// character throws, so a name the game cannot show never reaches a file.
 std::string toCp1250(std::string_view utf8);
 
 // The number of characters (not bytes) of a UTF-8 text.
