@@ -8,7 +8,8 @@ namespace balvorin {
 namespace {
 
 constexpr bracket::Columns kRoundOf16Columns{480, 840, 5850, 5955, 6120, 8175, 8430, 8700, 8775, 8985};
-constexpr int kSemiFinalsShift = 45;  // `medal2`'s columns stand this far to the right
+// `medal2`'s columns stand 45 twips to the right of `medal`'s.
+constexpr bracket::Columns kSemiFinalsColumns{525, 885, 5895, 6000, 6165, 8220, 8475, 8745, 8820, 9030};
 
 constexpr int kRowHeight = 195;
 constexpr int kLetterWidth = 240;
@@ -50,12 +51,25 @@ std::string numbered(std::string_view stem, int n) {
 
 }  // namespace
 
-BracketScreen::BracketScreen(Game& game, std::string name, bracket::Columns columns)
+BracketScreen::BracketScreen(Game& game, std::string name, bracket::Columns columns,
+                             std::initializer_list<Rect> frames)
     : Screen(game, std::move(name),
              {.background = "design:bg-knockout",
               .stage = colour::KnockoutRed,
               .title = "BLVR - Mistrovství světa"}),
-      columns_(columns) {}
+      columns_(columns) {
+    // The title lettering, the floodlights and a frame round each stage's rows.
+    decor_.push_back(std::make_unique<Picture>(
+        *this, "Image1",
+        PictureDesign{.picture = "design:title-qualification", .at = pixels(0, 0, 270, 112)}));
+    decor_.push_back(std::make_unique<Picture>(
+        *this, "Image2",
+        PictureDesign{.picture = "design:tables-corner-right", .at = pixels(368, 0, 270, 150)}));
+    for (const Rect& at : frames)
+        decor_.push_back(std::make_unique<Shape>(*this,
+                                                 numbered("frame", static_cast<int>(decor_.size()) - 1),
+                                                 ShapeDesign{.at = at, .border = colour::White}));
+}
 
 void BracketScreen::buildSlots(bracket::SlotFamilies slots, std::array<std::string_view, 3> names,
                                std::span<const std::string_view> captions,
@@ -106,21 +120,9 @@ void BracketScreen::buildRow(Family<Label>& letters, int letterNumber, std::stri
     decor(kHalfTimeBracket, c.halfTimeBracket, 600);
 }
 
-void BracketScreen::decorate(std::initializer_list<Rect> frames) {
-    decor_.push_back(std::make_unique<Picture>(
-        *this, "Image1",
-        PictureDesign{.picture = "design:title-qualification", .at = pixels(0, 0, 270, 112)}));
-    decor_.push_back(std::make_unique<Picture>(
-        *this, "Image2",
-        PictureDesign{.picture = "design:tables-corner-right", .at = pixels(368, 0, 270, 150)}));
-    for (const Rect& at : frames)
-        decor_.push_back(std::make_unique<Shape>(*this,
-                                                 numbered("frame", static_cast<int>(decor_.size()) - 1),
-                                                 ShapeDesign{.at = at, .border = colour::White}));
-}
-
-RoundOf16Screen::RoundOf16Screen(Game& game) : BracketScreen(game, std::string(kName), kRoundOf16Columns) {
-    decorate({pixels(20, 131, 610, 200), pixels(20, 355, 610, 107)});
+RoundOf16Screen::RoundOf16Screen(Game& game)
+    : BracketScreen(game, std::string(kName), kRoundOf16Columns,
+                    {pixels(20, 131, 610, 200), pixels(20, 355, 610, 107)}) {
     buildSlots({t, ft, ht}, {"t", "ft", "ht"}, kGroupPlaces, rows(2160, 360));
     buildSlots({tq, qft, qht}, {"tq", "qft", "qht"}, kQuarterFinalists, rows(5520, 360));
     for (int k = 1; k <= 12; ++k) {
@@ -132,14 +134,8 @@ RoundOf16Screen::RoundOf16Screen(Game& game) : BracketScreen(game, std::string(k
 }
 
 SemiFinalsScreen::SemiFinalsScreen(Game& game)
-    : BracketScreen(game, std::string(kName), [] {
-          bracket::Columns c = kRoundOf16Columns;
-          for (int* col : {&c.letter, &c.venue, &c.firstEnd, &c.separator, &c.second, &c.fullTime1,
-                           &c.fullTime2, &c.halfTimeBracket, &c.halfTime1, &c.halfTime2})
-              *col += kSemiFinalsShift;
-          return c;
-      }()) {
-    decorate({pixels(20, 139, 610, 95), pixels(20, 275, 610, 45), pixels(20, 339, 610, 45)});
+    : BracketScreen(game, std::string(kName), kSemiFinalsColumns,
+                    {pixels(20, 139, 610, 95), pixels(20, 275, 610, 45), pixels(20, 339, 610, 45)}) {
     buildSlots({tq, qft, qht}, {"tq", "qft", "qht"}, kSemiFinalists, rows(2640, 480));
     buildSlots({bt, bft, bht}, {"bt", "bft", "bht"}, kThirdPlace, rows(4440, 0));
     buildSlots({ft, fft, fht}, {"ft", "fft", "fht"}, kFinalists, rows(5400, 0));

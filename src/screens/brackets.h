@@ -37,7 +37,9 @@ struct SlotFamilies {
 
 class BracketScreen : public Screen {
 public:
-    BracketScreen(Game& game, std::string name, bracket::Columns columns);
+    // The frames (round each stage's rows) come first, so everything else
+    // stands above them.
+    BracketScreen(Game& game, std::string name, bracket::Columns columns, std::initializer_list<Rect> frames);
 
     TextField help1{*this, "help1", "0"};  // the two coin digits of the last level tie
     TextField help2{*this, "help2", "0"};
@@ -51,8 +53,6 @@ protected:
     // its half-time goals.
     void buildRow(Family<Label>& letters, int letterNumber, std::string_view letter, Family<Label>& venues,
                   int venueNumber, std::string_view venue, int top);
-    // The title lettering, the floodlights and a frame round each stage's rows.
-    void decorate(std::initializer_list<Rect> frames);
 
     const bracket::Columns columns_;
     std::vector<std::unique_ptr<Field>> decor_;
