@@ -5,6 +5,7 @@
 // the half-time goals. Goals read "x" until the tie is played.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
