@@ -4,10 +4,16 @@
 
 #include <QApplication>
 
+#include "app/finals_groups.h"
 #include "app/game.h"
+#include "app/teams.h"
 #include "lineup/lineup.h"
 #include "match/match.h"
+#include "screens/finals_hub.h"
+#include "screens/finals_results.h"
+#include "screens/finals_tables.h"
 #include "screens/lineup.h"
+#include "screens/main_hub.h"
 #include "screens/match.h"
 #include "ui/frontend.h"
 #include "ui/screen_window.h"
@@ -47,6 +53,45 @@ void MatchRepaint(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(window.grab());
 }
 BENCHMARK(MatchRepaint)->Unit(benchmark::kMillisecond);
+
+// "Pokračovat" on the finals results screen and its chain of stages to the
+// tables screen, with a matchday to credit.
+void FinalsStandingsChain(benchmark::State& state) {
+    QuietHost host;
+    balvorin::Game game(host, ".", 1, [] { return 0.0; });
+    auto& match = game.get<balvorin::FinalsMatch>();
+    match.kolo.setText("1");  // the results of matchday 1 are on the screen
+    auto& results = game.get<balvorin::FinalsResultsScreen>();
+    auto& tables = game.get<balvorin::FinalsTablesScreen>();
+    for (auto _ : state) {
+        tables.hide();
+        results.show();
+        game.click(results.Label13);
+        game.scheduler().runSteps();
+    }
+}
+BENCHMARK(FinalsStandingsChain)->Unit(benchmark::kMicrosecond);
+
+// "Hlavní menu" on the finals tables screen along its longest path: the
+// first visit's set-up and the round-of-16 bracket in one pass.
+void FinalsDispatcher(benchmark::State& state) {
+    QuietHost host;
+    balvorin::Game game(host, ".", 1, [] { return 0.0; });
+    auto& tables = game.get<balvorin::FinalsTablesScreen>();
+    int i = 0;
+    for (char g : balvorin::finals_groups::kLetters)
+        for (int n = 1; n <= 4; ++n) tables.t(g, n).setCaption(std::string(balvorin::allTeams()[i++].name));
+    game.get<balvorin::MainHub>().tn[1].setCaption("Česká republika");
+    game.get<balvorin::FinalsMatch>().kolo.setText("3");
+    auto& hub = game.get<balvorin::FinalsHub>();
+    for (auto _ : state) {
+        tables.datex.setCaption(std::string(balvorin::finals_groups::kDrawHeading));
+        hub.round.setText("3");
+        tables.show();
+        game.click(tables.Label8);
+    }
+}
+BENCHMARK(FinalsDispatcher)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

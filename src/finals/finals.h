@@ -1,5 +1,6 @@
-// The finals after the group stage: the knock-out rounds on the two bracket
-// screens, the final evaluation and the victory screen.
+// The finals from the tables screen on: the dispatcher that prepares the
+// user's next finals match and opens the finals hub, the knock-out rounds on
+// the two bracket screens, the final evaluation and the victory screen.
 #pragma once
 
 #include "app/game.h"
@@ -22,5 +23,11 @@ void evaluateFinals(Game& game);
 // the final score and ends the game.
 void stepVictoryLights(Game& game);
 void endGameWithVictoryScore(Game& game);
+
+// The main button of the finals tables screen. "Zpět..." leads back to the
+// bracket; any other caption prepares the user's next match (a group
+// matchday, the round of 16, or the tie of the knock-out stage under way)
+// with its flags, and opens the finals hub.
+void prepareNextFinalsMatch(Game& game);
 
 }  // namespace balvorin::finals

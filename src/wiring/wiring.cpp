@@ -9,8 +9,11 @@
 #include "hub/hub.h"
 #include "lineup/lineup.h"
 #include "match/match.h"
+#include "matchday/matchday.h"
 #include "screens/brackets.h"
 #include "screens/finals_hub.h"
+#include "screens/finals_results.h"
+#include "screens/finals_tables.h"
 #include "screens/lineup.h"
 #include "screens/main_hub.h"
 #include "screens/match.h"
@@ -95,6 +98,9 @@ void bindQualificationMatch(QualificationMatch& s) {
 
 void bindFinalsMatch(FinalsMatch& s) {
     bindMatch(s);
+    Game& g = s.game();
+    s.kolo.onChange([&g] { matchday::dispatchFinalsMatchday(g); });
+    s.Text1.onChange([&g] { matchday::drawFinalsResults(g); });
 }
 
 void bindResults(ResultsScreen& s) {
@@ -129,6 +135,19 @@ void bindVictory(VictoryScreen& s) {
     s.Label4.onClick([&g] { finals::endGameWithVictoryScore(g); });
 }
 
+void bindFinalsTables(FinalsTablesScreen& s) {
+    Game& g = s.game();
+    s.Label8.onClick([&g] { finals::prepareNextFinalsMatch(g); });
+    s.Label13.onClick([&g] { standings::viewFinalsResults(g); });
+}
+
+void bindFinalsResults(FinalsResultsScreen& s) {
+    Game& g = s.game();
+    s.Label13.onClick([&g] { standings::finalsStandingsMatchday1(g); });
+    s.Tablestimer1.onTick([&g] { standings::finalsStandingsMatchday2(g); });
+    s.tablestimer2.onTick([&g] { standings::finalsStandingsMatchday3(g); });
+}
+
 // The binder of a screen type, called with the screen as that type.
 template <class S>
 bool bindAs(Screen& screen, void (*bind)(S&)) {
@@ -143,7 +162,8 @@ void bindHandlers(Screen& screen) {
     bindAs(screen, bindStart) || bindAs(screen, bindMainHub) || bindAs(screen, bindFinalsHub) ||
         bindAs(screen, bindQualificationLineup) || bindAs(screen, bindFinalsLineup) ||
         bindAs(screen, bindQualificationMatch) || bindAs(screen, bindFinalsMatch) ||
-        bindAs(screen, bindResults) || bindAs(screen, bindTables) || bindAs(screen, bindRoundOf16) ||
+        bindAs(screen, bindResults) || bindAs(screen, bindTables) || bindAs(screen, bindFinalsTables) ||
+        bindAs(screen, bindFinalsResults) || bindAs(screen, bindRoundOf16) ||
         bindAs(screen, bindSemiFinals) || bindAs(screen, bindVictory);
 }
 
