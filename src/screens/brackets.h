@@ -1,106 +1,105 @@
 // The knock-out bracket screens: `medal` for the round of 16 and the
 // quarter-finals, `medal2` for the semi-finals, the match for third place
-// and the final.
+// and the final. Every tie is one row: its letter, its venue, the first team
+// (right-aligned), the second team, the full-time goals and, in brackets,
+// the half-time goals. Goals read "x" until the tie is played.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/design.h"
 #include "app/screen.h"
-#include "app/venues.h"
 
 namespace balvorin {
 
+namespace bracket {
+
+// Left edges of a row's captions in twips; the first team ends at firstEnd.
+struct Columns {
+    int letter, venue, firstEnd, separator, second, fullTime1, fullTime2, halfTimeBracket, halfTime1,
+        halfTime2;
+};
+
+// The captions of one stage's slots: team, full-time and half-time goals.
+struct SlotFamilies {
+    Family<Label>& team;
+    Family<Label>& fullTime;
+    Family<Label>& halfTime;
+};
+
+}  // namespace bracket
+
 class BracketScreen : public Screen {
 public:
-    BracketScreen(Game& game, std::string name)
-        : Screen(game, std::move(name),
-                 {.background = "design:bg-knockout",
-                  .stage = colour::KnockoutRed,
-                  .title = "BLVR - Mistrovství světa"}) {}
+    // The frames (round each stage's rows) come first, so everything else
+    // stands above them.
+    BracketScreen(Game& game, std::string name, bracket::Columns columns, std::initializer_list<Rect> frames);
+
+    TextField help1{*this, "help1", "0"};  // the two coin digits of the last level tie
+    TextField help2{*this, "help2", "0"};
 
 protected:
-    // One tie row, in twips: the venue, then the first team ending where
-    // the separator starts, then the second team.
-    static Rect venueAt(int top, int shift) { return {840 + shift, top, 3200, 240}; }
-    static Rect firstAt(int top, int shift) { return {3450 + shift, top, 2400, 240}; }
-    static Rect secondAt(int top, int shift) { return {6120 + shift, top, 2000, 240}; }
-    static std::unique_ptr<Label> team(Screen& s, std::string name, std::string_view text, Rect at,
-                                       Align align) {
-        return std::make_unique<Label>(s, std::move(name),
-                                       LabelDesign{.caption = std::string(text), .at = at, .align = align});
-    }
-    static std::unique_ptr<Label> venueCaption(Screen& s, std::string name, std::string_view text, Rect at) {
-        return std::make_unique<Label>(
-            s, std::move(name),
-            LabelDesign{.caption = std::string(text), .at = at, .colour = colour::Yellow});
-    }
+    // Slots 1 to captions.size() of a stage, `names` the three name stems;
+    // slot n stands in the row at rowTop(n), an odd slot on the left.
+    void buildSlots(bracket::SlotFamilies slots, std::array<std::string_view, 3> names,
+                    std::span<const std::string_view> captions, const std::function<int(int)>& rowTop);
+    // A tie's letter and venue captions, its dashes and the brackets round
+    // its half-time goals.
+    void buildRow(Family<Label>& letters, int letterNumber, std::string_view letter, Family<Label>& venues,
+                  int venueNumber, std::string_view venue, int top);
+
+    const bracket::Columns columns_;
+    std::vector<std::unique_ptr<Field>> decor_;
 };
 
 class RoundOf16Screen : public BracketScreen {
 public:
     static constexpr std::string_view kName = "medal";
-    explicit RoundOf16Screen(Game& game) : BracketScreen(game, std::string(kName)) {
-        static constexpr std::array<std::string_view, 16> kPlaces = {
-            "A1", "H2", "H1", "A2", "B1", "G2", "G1", "B2", "C1", "F2", "F1", "C2", "D1", "E2", "E1", "D2"};
-        static constexpr std::array<std::string_view, 8> kWinners = {
-            "vítěz I", "vítěz P", "vítěz J", "vítěz O", "vítěz K", "vítěz N", "vítěz L", "vítěz M"};
-        static constexpr std::array<std::string_view, 12> kVenues = {
-            venue::Dortmund,  venue::Gelsenkirchen, venue::Munchen,       venue::Hamburg,
-            venue::Frankfurt, venue::Nurnberg,      venue::Stuttgart,     venue::Berlin,
-            venue::Dortmund,  venue::Berlin,        venue::Gelsenkirchen, venue::Munchen};
-        auto rowTop = [](int row) { return row <= 8 ? 2160 + 360 * (row - 1) : 5520 + 360 * (row - 9); };
-        t.build(1, 16, [&](int n) {
-            const int top = rowTop((n + 1) / 2);
-            return team(*this, "t" + std::to_string(n), kPlaces[n - 1],
-                        n % 2 ? firstAt(top, 0) : secondAt(top, 0), n % 2 ? Align::Right : Align::Left);
-        });
-        tq.build(1, 8, [&](int n) {
-            const int top = rowTop(8 + (n + 1) / 2);
-            return team(*this, "tq" + std::to_string(n), kWinners[n - 1],
-                        n % 2 ? firstAt(top, 0) : secondAt(top, 0), n % 2 ? Align::Right : Align::Left);
-        });
-        stad.build(1, 12, [&](int k) {
-            return venueCaption(*this, "stad" + std::to_string(k), kVenues[k - 1], venueAt(rowTop(k), 0));
-        });
-    }
+    explicit RoundOf16Screen(Game& game);
 
-    TextField kolo{*this, "kolo", "0"};  // the knock-out stage, 0 to 8
-    Family<Label> t;                     // t1 … t16: the round of 16, pair k is t(2k-1) at home v t(2k)
-    Family<Label> tq;                    // tq1 … tq8: the quarter-finalists
-    Family<Label> stad;  // stad1 … stad8 the round-of-16 venues, stad9 … stad12 the quarter-finals'
+    TextField kolo{*this, "kolo", "0"};  // the knock-out stage, 0 to 8, of both screens
+
+    Label Label15{*this, "Label15", design::plate("Osmifinále", {480, 1815, 1650, 300})};
+    Label Label77{*this, "Label77", design::plate("Čtvrtfinále", {480, 5175, 1650, 300})};
+    Label datex{*this, "datex", design::value("22. června 2006", {3765, 7200, 2415, 195}, Align::Center)};
+    Label Label95{*this, "Label95", design::plate("Konečné tabulky", {1965, 7155, 1650, 300})};
+    Label Label94{*this, "Label94", design::plate("Pokračovat", {6840, 7155, 1650, 300})};
+
+    // Round of 16, slots 1 to 16: teams, half-time and full-time goals.
+    Family<Label> t, ht, ft;
+    // Quarter-finals, slots 1 to 8.
+    Family<Label> tq, qht, qft;
+    Family<Label> stad;       // venues of the ties I to T, stad1 to stad12
+    Family<Label> tieLetter;  // Label42 … Label49 (I to P), Label124 … Label127 (Q to T)
 };
 
 class SemiFinalsScreen : public BracketScreen {
 public:
     static constexpr std::string_view kName = "medal2";
-    explicit SemiFinalsScreen(Game& game) : BracketScreen(game, std::string(kName)) {
-        static constexpr std::array<std::string_view, 4> kWinners = {"vítěz Q", "vítěz T", "vítěz R",
-                                                                     "vítěz S"};
-        static constexpr std::array<std::string_view, 4> kVenues = {venue::Gelsenkirchen, venue::Munchen,
-                                                                    venue::Dortmund, venue::Berlin};
-        static constexpr std::array<int, 4> kRows = {2640, 3120, 4440, 5400};  // U, V, third place, final
-        constexpr int shift = 45;
-        tq.build(1, 4, [&](int n) {
-            const int top = kRows[static_cast<std::size_t>((n - 1) / 2)];
-            return team(*this, "tq" + std::to_string(n), kWinners[n - 1],
-                        n % 2 ? firstAt(top, shift) : secondAt(top, shift),
-                        n % 2 ? Align::Right : Align::Left);
-        });
-        stad.build(1, 4, [&](int k) {
-            return venueCaption(*this, "stad" + std::to_string(k), kVenues[k - 1],
-                                venueAt(kRows[k - 1], shift));
-        });
-    }
+    explicit SemiFinalsScreen(Game& game);
 
-    Family<Label> tq;  // tq1 … tq4: the semi-finalists, U is tq1 v tq2, V tq3 v tq4
-    Label bt1{*this, "bt1", {.caption = "poražený U", .at = firstAt(4440, 45), .align = Align::Right}};
-    Label bt2{*this, "bt2", {.caption = "poražený V", .at = secondAt(4440, 45)}};
-    Label ft1{*this, "ft1", {.caption = "vítěz U", .at = firstAt(5400, 45), .align = Align::Right}};
-    Label ft2{*this, "ft2", {.caption = "vítěz V", .at = secondAt(5400, 45)}};
-    Family<Label> stad;  // stad1 … stad4: venues of U, V, the match for third place and the final
+    TextField kolo{*this, "kolo", "0"};  // unused: the counter is `medal.kolo`
+
+    Label Label15{*this, "Label15", design::plate("Semifinále", {525, 1935, 1650, 300})};
+    Label Label77{*this, "Label77", design::plate("Zápas o bronz", {525, 3975, 1650, 300})};
+    Label Label1{*this, "Label1", design::plate("Finále", {525, 4935, 1650, 300})};
+    Label datex{*this, "datex", design::value("22. června 2006", {3570, 6120, 2415, 195}, Align::Center)};
+    Label Label95{*this, "Label95", design::plate("Konečné tabulky", {1755, 6075, 1650, 300})};
+    Label Label94{*this, "Label94", design::plate("Pokračovat", {6645, 6075, 1650, 300})};
+    Label Label2{*this, "Label2", design::plate("Vyhodnocení", {4260, 6690, 1650, 300}, false)};
+
+    Family<Label> tq, qht, qft;  // semi-finals, slots 1 to 4
+    Family<Label> bt, bht, bft;  // match for third place, slots 1 and 2
+    Family<Label> ft, fht, fft;  // final, slots 1 and 2
+    Family<Label> stad;          // venues of U, V, W and X
+    Family<Label> tieLetter;     // Label43 (U), Label45 (V), Label124 (W), Label126 (X)
 };
 
 }  // namespace balvorin

@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -982,6 +983,71 @@ void paintLineupLogo(QPainter& p, QSize size) {
     p.drawRoundedRect(QRectF(left, 42, room, 4), 2, 2);
 }
 
+// The victory screen: a silver frame round each medal place, open in the
+// middle so the lights and the team names show through.
+void paintVictoryFrame(QPainter& p, QSize size) {
+    const QRectF outer = QRectF(QPointF(0, 0), size).adjusted(3, 3, -3, -3);
+    QLinearGradient silver(0, 0, size.width(), size.height());
+    silver.setColorAt(0, QColor("#f4f6f8"));
+    silver.setColorAt(0.45, QColor("#9aa0a8"));
+    silver.setColorAt(0.6, QColor("#e6e9ee"));
+    silver.setColorAt(1, QColor("#5c6168"));
+    QPainterPath ring;
+    ring.addRoundedRect(outer, 18, 18);
+    ring.addRoundedRect(outer.adjusted(9, 9, -9, -9), 12, 12);
+    p.setPen(QPen(QColor(0, 0, 0, 140), 1));
+    p.setBrush(silver);
+    p.drawPath(ring);  // odd-even fill: only the band between the two outlines
+}
+
+// A medal on its ribbon for the silver and bronze places.
+void paintPlaceMedal(QPainter& p, QSize size, bool bronze) {
+    const double w = size.width();
+    const double h = size.height();
+    const double radius = h * 0.36;
+    const QPointF centre(w / 2, h - radius - 1.5);
+    p.setPen(QPen(QColor(0, 0, 0, 90), 0.6));
+    p.setBrush(QColor("#1c3f98"));
+    p.drawPolygon(QPolygonF{} << QPointF(w * 0.2, 0) << QPointF(w * 0.34, 0) << QPointF(w / 2 + 3, centre.y())
+                              << QPointF(w / 2 - 4, centre.y()));
+    p.setBrush(QColor("#c8102e"));
+    p.drawPolygon(QPolygonF{} << QPointF(w * 0.66, 0) << QPointF(w * 0.8, 0) << QPointF(w / 2 + 4, centre.y())
+                              << QPointF(w / 2 - 3, centre.y()));
+    QRadialGradient metal(centre + QPointF(-radius / 3, -radius / 3), radius * 1.5);
+    metal.setColorAt(0, bronze ? QColor("#ffd9b0") : QColor("#ffffff"));
+    metal.setColorAt(0.5, bronze ? QColor("#c07a3a") : QColor("#c3c8d0"));
+    metal.setColorAt(1, bronze ? QColor("#6a3a10") : QColor("#6c7078"));
+    p.setPen(QPen(bronze ? QColor("#4a2808") : QColor("#44484e"), 1));
+    p.setBrush(metal);
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bronze ? QColor("#ffd9b0") : QColor("#ffffff"));
+    p.drawPolygon(starShape(centre, radius * 0.5, radius * 0.2));
+}
+
+// The podium, its steps numbered 2, 1, 3 from left to right.
+void paintPodium(QPainter& p, QSize size) {
+    const double w = size.width() / 3.0;
+    const double h = size.height();
+    const std::array<double, 3> heights = {h * 0.62, h * 0.92, h * 0.45};
+    const std::array<QString, 3> numbers = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QRectF step(w * static_cast<double>(i), h - heights[i], w, heights[i]);
+        QLinearGradient marble(step.topLeft(), step.bottomLeft());
+        marble.setColorAt(0, QColor("#f2f2f0"));
+        marble.setColorAt(1, QColor("#9c9c98"));
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(marble);
+        p.drawRect(step.adjusted(0.5, 0.5, -0.5, -0.5));
+        const QFont font = letteringFont(22);
+        QLinearGradient gold(0, step.top() + 8, 0, step.top() + 34);
+        gold.setColorAt(0, QColor("#fff6c2"));
+        gold.setColorAt(1, QColor("#e0a917"));
+        drawLettering(p, textPath(numbers[i], font, QPointF(step.center().x(), step.top() + 22)), gold,
+                      QColor(40, 30, 10), 1.5);
+    }
+}
+
 struct Design {
     std::string_view name;
     QSize size;
@@ -1014,6 +1080,11 @@ const std::vector<Design>& designs() {
         {"tables-corner-left", {270, 112}, false, paintTablesCornerLeft},
         {"tables-corner-right", {270, 150}, false, paintTablesCornerRight},
         {"lineup-logo", {200, 60}, false, paintLineupLogo},
+        {"victory-trophy", {72, 113}, false, paintTrophy},
+        {"victory-frame", {230, 200}, false, paintVictoryFrame},
+        {"victory-medal-silver", {75, 44}, false, [](QPainter& p, QSize s) { paintPlaceMedal(p, s, false); }},
+        {"victory-medal-bronze", {75, 44}, false, [](QPainter& p, QSize s) { paintPlaceMedal(p, s, true); }},
+        {"victory-podium", {280, 130}, false, paintPodium},
     };
     return kDesigns;
 }

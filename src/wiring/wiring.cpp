@@ -11,6 +11,7 @@
 #include "match/match.h"
 #include "matchday/matchday.h"
 #include "playoff/playoff.h"
+#include "screens/brackets.h"
 #include "screens/finals_hub.h"
 #include "screens/finals_results.h"
 #include "screens/finals_tables.h"
@@ -21,6 +22,7 @@
 #include "screens/results.h"
 #include "screens/start.h"
 #include "screens/tables.h"
+#include "screens/victory.h"
 #include "standings/standings.h"
 
 namespace balvorin {
@@ -135,6 +137,27 @@ void bindPlayoff(PlayoffScreen& s) {
     s.mslabel.onClick([&g] { playoff::openFinals(g); });
 }
 
+// Both bracket screens step the same knock-out counter and open the
+// finals tables alike.
+void bindRoundOf16(RoundOf16Screen& s) {
+    Game& g = s.game();
+    s.Label94.onClick([&g, &s] { finals::nextKnockoutStep(g, s); });
+    s.Label95.onClick([&g, &s] { finals::viewFinalsTables(g, s); });
+}
+
+void bindSemiFinals(SemiFinalsScreen& s) {
+    Game& g = s.game();
+    s.Label94.onClick([&g, &s] { finals::nextKnockoutStep(g, s); });
+    s.Label95.onClick([&g, &s] { finals::viewFinalsTables(g, s); });
+    s.Label2.onClick([&g] { finals::evaluateFinals(g); });
+}
+
+void bindVictory(VictoryScreen& s) {
+    Game& g = s.game();
+    s.Timer1.onTick([&g] { finals::stepVictoryLights(g); });
+    s.Label4.onClick([&g] { finals::endGameWithVictoryScore(g); });
+}
+
 void bindFinalsTables(FinalsTablesScreen& s) {
     Game& g = s.game();
     s.Label8.onClick([&g] { finals::prepareNextFinalsMatch(g); });
@@ -163,7 +186,8 @@ void bindHandlers(Screen& screen) {
         bindAs(screen, bindQualificationLineup) || bindAs(screen, bindFinalsLineup) ||
         bindAs(screen, bindQualificationMatch) || bindAs(screen, bindFinalsMatch) ||
         bindAs(screen, bindResults) || bindAs(screen, bindTables) || bindAs(screen, bindPlayoff) ||
-        bindAs(screen, bindFinalsTables) || bindAs(screen, bindFinalsResults);
+        bindAs(screen, bindFinalsTables) || bindAs(screen, bindFinalsResults) ||
+        bindAs(screen, bindRoundOf16) || bindAs(screen, bindSemiFinals) || bindAs(screen, bindVictory);
 }
 
 }  // namespace balvorin

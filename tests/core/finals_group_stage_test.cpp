@@ -421,8 +421,8 @@ TEST_F(Finals, KnockoutSetUpFindsTheUsersTie) {
         auto& semi = f.game.get<SemiFinalsScreen>();
         f.medal().tq[3].setCaption("Brazílie");
         semi.tq[2].setCaption("Itálie");
-        semi.bt1.setCaption("Moldavsko");
-        semi.ft1.setCaption("Brazílie");
+        semi.bt[1].setCaption("Moldavsko");
+        semi.ft[1].setCaption("Brazílie");
         if (c.userSlot)
             static_cast<Label*>(f.game.screen(c.screen)->field(c.userSlot))->setCaption("Česká republika");
         f.medal().kolo.setText(c.counter);
