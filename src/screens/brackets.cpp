@@ -60,8 +60,7 @@ BracketScreen::BracketScreen(Game& game, std::string name, bracket::Columns colu
       columns_(columns) {
     // The title lettering, the floodlights and a frame round each stage's rows.
     decor_.push_back(std::make_unique<Picture>(
-        *this, "Image1",
-        PictureDesign{.picture = "design:title-qualification", .at = pixels(0, 0, 270, 112)}));
+        *this, "Image1", PictureDesign{.picture = "design:title-knockout", .at = pixels(0, 0, 270, 112)}));
     decor_.push_back(std::make_unique<Picture>(
         *this, "Image2",
         PictureDesign{.picture = "design:tables-corner-right", .at = pixels(368, 0, 270, 150)}));

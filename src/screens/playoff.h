@@ -31,7 +31,8 @@ public:
     TextField xxx2{*this, "xxx2", "0"};
 
     // The result box: the running score and the verdict sentence, hidden
-    // until the return legs are under way.
+    // until the return legs are under way. The frame is drawn on the
+    // screen's green, under the captions it holds.
     Frame Frame1{*this, "Frame1", {.at = pixels(16, 360, 430, 64), .visible = false}};
     Label Label4{*this, "Label4",
                  boxed(design::caption("Vaše průběžné skóre je :", pixels(32, 372, 160, 16)))};
@@ -49,7 +50,7 @@ public:
     Label mslabel{*this, "mslabel", design::plate("Mistrovství světa", pixels(484, 459, 150, 25), false)};
 
     // The fields inside the result box, which show and hide with it.
-    std::array<Field*, 6> resultBox() { return {&Frame1, box_.get(), &Label4, &score, &Label6, &q}; }
+    std::array<Field*, 5> resultBox() { return {&Frame1, &Label4, &score, &Label6, &q}; }
 
 private:
     static LabelDesign boxed(LabelDesign d) {
@@ -57,7 +58,6 @@ private:
         return d;
     }
 
-    std::unique_ptr<Shape> box_;
     std::vector<std::unique_ptr<Field>> decor_;
 };
 

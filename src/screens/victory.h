@@ -40,14 +40,15 @@ public:
                   .stage = colour::VictoryGrey,
                   .title = "BLVR - Mistrovství světa"}) {}
 
-    // Decoration, bottom to top: the logo and the title, the trophy, the
-    // three frames round the places, the medals and the podium.
+    // Decoration, bottom to top: the logo and the title, the three frames
+    // round the places (the winner's in front), the trophy on the winner's
+    // frame, the medals and the podium.
     Picture Image1{*this, "Image1", victory::picture("tables-corner-right", pixels(-16, -8, 270, 150))};
-    Picture Image2{*this, "Image2", victory::picture("title-qualification", pixels(390, 16, 270, 112))};
-    Picture Image9{*this, "Image9", victory::picture("victory-trophy", pixels(304, 67, 72, 113))};
-    Picture Image5{*this, "Image5", victory::picture("victory-frame", pixels(216, 160, 230, 200))};
+    Picture Image2{*this, "Image2", victory::picture("title-knockout", pixels(390, 16, 270, 112))};
     Picture Image4{*this, "Image4", victory::picture("victory-frame", pixels(24, 208, 230, 200))};
     Picture Image6{*this, "Image6", victory::picture("victory-frame", pixels(408, 216, 230, 200))};
+    Picture Image5{*this, "Image5", victory::picture("victory-frame", pixels(216, 160, 230, 200))};
+    Picture Image9{*this, "Image9", victory::picture("victory-trophy", pixels(304, 67, 72, 113))};
     Picture Image8{*this, "Image8", victory::picture("victory-medal-silver", pixels(64, 184, 75, 44))};
     Picture Image7{*this, "Image7", victory::picture("victory-medal-bronze", pixels(536, 192, 75, 44))};
     Picture Image3{*this, "Image3", victory::picture("victory-podium", pixels(184, 272, 280, 130))};

@@ -731,7 +731,9 @@ void paintFlagPlaceholder(QPainter& p, QSize size) {
 
 // The game's name beside a ball, over a green swoosh; everything stays in
 // the upper left, clear of the panels the match screen puts round it.
-void paintQualificationTitle(QPainter& p, QSize) {
+// The game's title lettering over a swoosh, with a tag under the name;
+// the swoosh and the tag take the colour of the screens it stands on.
+void paintTitle(QPainter& p, QColor swooshColour, QColor tagColour, const QString& tagText) {
     const QPointF ballCentre(42, 44);
     const double radius = 30;
     QPainterPath swoosh;
@@ -740,8 +742,10 @@ void paintQualificationTitle(QPainter& p, QSize) {
     swoosh.quadTo(QPointF(140, 76), ballCentre + QPointF(radius * 0.9, radius * 0.5));
     swoosh.closeSubpath();
     QLinearGradient swooshFill(40, 0, 244, 0);
-    swooshFill.setColorAt(0, QColor(70, 200, 95, 235));
-    swooshFill.setColorAt(1, QColor(70, 200, 95, 0));
+    swooshColour.setAlpha(235);
+    swooshFill.setColorAt(0, swooshColour);
+    swooshColour.setAlpha(0);
+    swooshFill.setColorAt(1, swooshColour);
     p.setPen(Qt::NoPen);
     p.setBrush(swooshFill);
     p.drawPath(swoosh);
@@ -760,15 +764,25 @@ void paintQualificationTitle(QPainter& p, QSize) {
     gold.setColorAt(1, QColor("#a86f00"));
     drawLettering(p, text, gold, QColor(12, 36, 18), 3.0, 2.0);
 
-    // A green tag under the name.
+    // The tag under the name.
     const QRectF tag(150, 64, 66, 15);
     p.setPen(QPen(QColor(255, 255, 255, 200), 1));
-    p.setBrush(QColor("#1f8a35"));
+    p.setBrush(tagColour);
     p.drawRoundedRect(tag, 4, 4);
-    drawLettering(p, textPath(QStringLiteral("ZÁPAS"), letteringFont(10), tag.center()),
-                  QColor(255, 255, 255), QColor(0, 0, 0), 0, 1.0);
+    drawLettering(p, textPath(tagText, letteringFont(10), tag.center()), QColor(255, 255, 255),
+                  QColor(0, 0, 0), 0, 1.0);
 
     drawBall(p, ballCentre, radius);
+}
+
+void paintQualificationTitle(QPainter& p, QSize) {
+    paintTitle(p, QColor(70, 200, 95), QColor("#1f8a35"), QStringLiteral("ZÁPAS"));
+}
+
+// The knock-out screens' and the victory screen's title: the red of the
+// knock-out rounds and the tournament's name on the tag.
+void paintKnockoutTitle(QPainter& p, QSize) {
+    paintTitle(p, QColor(230, 70, 60), QColor(160, 0, 0), QStringLiteral("MS 2006"));
 }
 
 // The finals' badge: a navy plate with a gold rim, the cup and the title.
@@ -992,6 +1006,14 @@ void paintVictoryFrame(QPainter& p, QSize size) {
     silver.setColorAt(0.45, QColor("#9aa0a8"));
     silver.setColorAt(0.6, QColor("#e6e9ee"));
     silver.setColorAt(1, QColor("#5c6168"));
+    // A dark card inside the band: where the frames overlap, the one in
+    // front covers the other's band instead of crossing it.
+    QLinearGradient card(0, 0, 0, size.height());
+    card.setColorAt(0, QColor(52, 54, 58, 235));
+    card.setColorAt(1, QColor(22, 23, 26, 235));
+    p.setPen(Qt::NoPen);
+    p.setBrush(card);
+    p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), 14, 14);
     QPainterPath ring;
     ring.addRoundedRect(outer, 18, 18);
     ring.addRoundedRect(outer.adjusted(9, 9, -9, -9), 12, 12);
@@ -1076,6 +1098,7 @@ const std::vector<Design>& designs() {
         {"ball-icon", {15, 15}, false, paintBallIcon},
         {"flag-placeholder", {147, 98}, false, paintFlagPlaceholder},
         {"title-qualification", {270, 112}, false, paintQualificationTitle},
+        {"title-knockout", {270, 112}, false, paintKnockoutTitle},
         {"title-finals", {205, 113}, false, paintFinalsTitle},
         {"tables-corner-left", {270, 112}, false, paintTablesCornerLeft},
         {"tables-corner-right", {270, 150}, false, paintTablesCornerRight},

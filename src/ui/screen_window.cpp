@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,6 +64,37 @@ QPixmap loadPixmap(const Game& game, const std::string& path) {
 
 }  // namespace
 
+// A frame is a group box on the screen's stage colour: a rounded border in
+// the frame's colour, broken in its top edge by the caption, so the fields
+// drawn inside it after it stand out from the background picture.
+void ScreenWindow::paintFrame(QPainter& p, const Frame& frame, QRect box) const {
+    const FrameDesign& d = frame.design();
+    const QFont font = captionFont(LabelDesign{});
+    const QString caption = QString::fromStdString(frame.caption());
+    const QFontMetrics metrics(font);
+    // The border runs through the middle of the caption's line.
+    const int captionHeight = caption.isEmpty() ? 0 : metrics.height();
+    const QRectF border = QRectF(box).adjusted(0.5, captionHeight / 2 + 0.5, -0.5, -0.5);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(qcolour(screen_.design().stage));
+    p.drawRoundedRect(border, 7, 7);
+    QRect gap;
+    if (!caption.isEmpty()) {
+        gap = QRect(box.left() + 10, box.top(), metrics.horizontalAdvance(caption) + 8, captionHeight);
+        p.setClipRegion(QRegion(box.adjusted(-1, -1, 1, 1)) - QRegion(gap));
+    }
+    p.setPen(QPen(qcolour(d.colour), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(border, 7, 7);
+    p.setClipping(false);
+    if (!caption.isEmpty()) {
+        p.setFont(font);
+        p.drawText(gap, Qt::AlignCenter, caption);
+    }
+    p.restore();
+}
+
 ScreenWindow::ScreenWindow(FrontEnd& frontEnd, Screen& screen) : frontEnd_(frontEnd), screen_(screen) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString::fromStdString(screen.design().title));
@@ -115,6 +147,13 @@ ScreenWindow::Look ScreenWindow::lookOf(const Field& field) const {
         case FieldKind::Shape:
             look.box = area(field);
             break;
+        case FieldKind::Frame: {
+            const auto& frame = static_cast<const Frame&>(field);
+            look.box = area(field);
+            look.text = frame.caption();
+            look.colour = frame.design().colour;
+            break;
+        }
         case FieldKind::Line: {
             const auto& d = static_cast<const Line&>(field).design();
             const int reach = d.thickness / 2 + 1;
@@ -170,10 +209,11 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
     const QRegion& region = event->region();
     const QPixmap& bg = pixmap(screen_.design().background);
     for (const QRect& part : region) {
-        if (bg.isNull())
-            p.fillRect(part, Qt::black);
-        else
-            p.drawPixmap(part, bg, part);
+        // A window a pixel taller than its picture (the victory screen)
+        // shows black there, never what the window system left behind.
+        const QRect covered = bg.isNull() ? QRect() : part & bg.rect();
+        if (covered != part) p.fillRect(part, Qt::black);
+        if (!covered.isEmpty()) p.drawPixmap(covered, bg, covered);
     }
     for (std::size_t i = 0; i < screen_.fields().size(); ++i) {
         const Field& f = *screen_.fields()[i];
@@ -206,6 +246,9 @@ void ScreenWindow::paintField(QPainter& p, const Field& field) {
             if (!path.empty()) p.drawPixmap(box.topLeft(), pixmap(path));
             break;
         }
+        case FieldKind::Frame:
+            paintFrame(p, static_cast<const Frame&>(field), box);
+            break;
         case FieldKind::Line: {
             const auto& d = static_cast<const Line&>(field).design();
             p.setPen(QPen(qcolour(d.colour), d.thickness, Qt::SolidLine, Qt::FlatCap));

@@ -50,6 +50,7 @@ private:
     Look lookOf(const Field& field) const;
     const QPixmap& pixmap(const std::string& path) const;
     void paintField(QPainter& p, const Field& field);
+    void paintFrame(QPainter& p, const Frame& frame, QRect box) const;
 
     FrontEnd& frontEnd_;
     Screen& screen_;
