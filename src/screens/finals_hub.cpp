@@ -14,6 +14,7 @@ FinalsHub::FinalsHub(Game& game)
                                         .tableRows = 4,
                                         .playedOf = "zápasů ze ",
                                         .playedTotal = "3",
+                                        .playedTotalLeft = 398,
                                         .groupHeading = false})) {
     constexpr std::array<std::string_view, 4> kDesignGroup = {"Andorra", "Arménie", "Česká republika",
                                                               "Finsko"};

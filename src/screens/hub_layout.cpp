@@ -66,7 +66,7 @@ std::vector<std::unique_ptr<Field>> buildHubDecor(Screen& screen, const HubDecor
     caption("Místo zápasu", pixels(20, 393, 120, 16));
     caption("Odehráno", pixels(330, 393, 120, 16));
     caption(style.playedOf, pixels(348, 410, 50, 16), colour::Yellow);
-    caption(style.playedTotal, pixels(398, 410, 24, 16), colour::Yellow);
+    caption(style.playedTotal, pixels(style.playedTotalLeft, 410, 24, 16), colour::Yellow);
     caption("Skóre", pixels(500, 393, 120, 16));
     return decor;
 }

@@ -46,6 +46,7 @@ struct HubDecor {
     int tableRows;            // 7 or 4
     std::string playedOf;     // "zápasů z " or "zápasů ze "
     std::string playedTotal;  // "14" or "3"
+    int playedTotalLeft;      // pixels: right behind the text before it
     bool groupHeading;        // whether the heading is a design caption
 };
 

@@ -55,6 +55,7 @@ MainHub::MainHub(Game& game)
                                         .tableRows = 7,
                                         .playedOf = "zápasů z ",
                                         .playedTotal = "14",
+                                        .playedTotalLeft = 392,
                                         .groupHeading = true})) {
     hub::buildGroupTable(*this, tn, pts, groups::A);
     auto lanes = [&](Family<Line>& family, char set, Rgb colour) {

@@ -194,6 +194,27 @@ TEST(Window, LaterFieldsLieAbove) {
     EXPECT_EQ(image.pixelColor(75, 10), QColor(0, 255, 0));
 }
 
+// A frame is drawn as a box on the stage colour with a border in its own
+// colour, under the captions declared after it, and not at all while hidden.
+TEST(Window, FramesAreDrawnUnderTheirCaptions) {
+    FrontEnd frontEnd(".");
+    Screen probe(frontEnd.game(), "probe", {.width = 100, .height = 60, .stage = Rgb{0, 0, 128}});
+    Frame frame(probe, "frame", {.at = pixels(10, 10, 80, 40), .colour = Rgb{255, 255, 0}});
+    Label inside(probe, "inside", {.caption = "████", .at = pixels(20, 25, 20, 14), .colour = {255, 0, 0}});
+    ScreenWindow window(frontEnd, probe);
+    QImage image = window.grab().toImage();
+    EXPECT_EQ(image.pixelColor(70, 40), QColor(0, 0, 128));    // the fill
+    EXPECT_EQ(image.pixelColor(10, 30), QColor(255, 255, 0));  // the left edge
+    EXPECT_EQ(image.pixelColor(5, 30), QColor(0, 0, 0));       // the background beside it
+    EXPECT_EQ(image.pixelColor(25, 30), QColor(255, 0, 0));    // the caption above the fill
+
+    frame.setVisible(false);
+    window.refresh();
+    image = window.grab().toImage();
+    EXPECT_EQ(image.pixelColor(70, 40), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(10, 30), QColor(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace balvorin::ui
 
