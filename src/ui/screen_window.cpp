@@ -89,6 +89,11 @@ void ScreenWindow::paintFrame(QPainter& p, const Frame& frame, QRect box) const 
     p.drawRoundedRect(border, 7, 7);
     p.setClipping(false);
     if (!caption.isEmpty()) {
+        // The caption reads on the frame's own colour, as a tab on its edge.
+        p.setPen(Qt::NoPen);
+        p.setBrush(qcolour(screen_.design().stage));
+        p.drawRoundedRect(QRectF(gap), 4, 4);
+        p.setPen(qcolour(d.colour));
         p.setFont(font);
         p.drawText(gap, Qt::AlignCenter, caption);
     }
