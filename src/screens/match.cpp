@@ -106,10 +106,11 @@ std::vector<std::unique_ptr<Field>> buildDecor(Screen& screen, MatchScreen::Stag
 
 MatchScreen::MatchScreen(Game& game, std::string name, Stage stage)
     : Screen(game, std::move(name),
-             stage == Stage::Qualification ? ScreenDesign{.background = "design:bg-qualification"}
-                                           : ScreenDesign{.background = "design:bg-finals",
-                                                          .stage = colour::FinalsBlue,
-                                                          .title = "BLVR - Mistrovství světa"}),
+             stage == Stage::Qualification
+                 ? ScreenDesign{.height = 499, .background = "design:bg-qualification"}
+                 : ScreenDesign{.background = "design:bg-finals",
+                                .stage = colour::FinalsBlue,
+                                .title = "BLVR - Mistrovství světa"}),
       stage_(stage),
       decor_(buildDecor(*this, stage)) {
     // The slot families skip 10: built in two runs, home then away.

@@ -76,8 +76,8 @@ public:
     Shape Shape6{*this, "Shape6", victory::plate(pixels(520, 464, 113, 25))};
     Label Label5{*this, "Label5", {.caption = "Vaše konečné skóre je", .at = pixels(328, 470, 127, 13)}};
     Label score{
-        *this, "score", {.caption = "999999", .at = pixels(464, 470, 48, 13), .colour = colour::Yellow}};
-    Label Label4{*this, "Label4", {.caption = "Konec Hry", .at = pixels(549, 470, 64, 13)}};
+        *this, "score", {.caption = "999999", .at = pixels(464, 470, 42, 13), .colour = colour::Yellow}};
+    Label Label4{*this, "Label4", {.caption = "Konec Hry", .at = pixels(549, 470, 57, 13)}};
     Label credits{
         *this, "Label1", {.caption = "Balvorin – fotbalový manažer", .at = pixels(16, 470, 250, 13)}};
 };
