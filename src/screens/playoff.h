@@ -41,7 +41,8 @@ public:
         *this, "Label6",
         boxed(design::caption("Česká republika se díky Vám                                  na MS 2006",
                               pixels(32, 396, 400, 16)))};
-    Label q{*this, "q", boxed(design::value("kvalifikovala", pixels(198, 396, 104, 16), Align::Center))};
+    // The verdict word stands centred in the gap of 34 blanks of Label6.
+    Label q{*this, "q", boxed(design::value("kvalifikovala", pixels(170, 396, 116, 16), Align::Center))};
 
     // The buttons.
     Label Label1{*this, "Label1", design::plate("Hrát odvety", pixels(16, 459, 144, 25))};
