@@ -52,7 +52,7 @@ private:
 public:
     // Clock and score.
     Label minuta{*this, "minuta", match::value("0", pixels(252, 205, 44, 26), Align::Right, 14.25)};
-    Label Label9{*this, "Label9", match::caption(". minuta zápasu", pixels(296, 213, 84, 16), Align::Center)};
+    Label Label9{*this, "Label9", match::caption(". minuta zápasu", pixels(292, 213, 84, 16), Align::Center)};
     Label score1{*this, "score1", match::value("0", pixels(42, 251, 64, 38), Align::Right, 21.75)};
     Label score2{*this, "score2", match::value("0", pixels(426, 251, 64, 38), Align::Right, 21.75)};
     Label polocas1{*this, "polocas1", match::value("0", pixels(109, 254, 52, 32), Align::Right, 18)};
