@@ -20,7 +20,7 @@ constexpr int Dash = 113;
 constexpr int Away = 122, AwayWidth = 112;
 constexpr int FullHome = 234, FullDash = 250, FullAway = 258;
 // The half-time goals stand inside the brackets, the dash on their centre.
-constexpr int Brackets = 272, BracketsWidth = 40, HalfHome = 283, HalfDash = 293, HalfAway = 299;
+constexpr int Brackets = 276, BracketsWidth = 40, HalfHome = 283, HalfDash = 293, HalfAway = 299;
 constexpr int Height = 14;
 }  // namespace line
 
