@@ -116,6 +116,10 @@ QRect ScreenWindow::area(const Field& field) {
     return QRect(pixelsOf(r.left), pixelsOf(r.top), pixelsOf(r.width), pixelsOf(r.height));
 }
 
+QFont ScreenWindow::font(const LabelDesign& design) {
+    return captionFont(design);
+}
+
 Field* ScreenWindow::buttonAt(QPoint point) const {
     const auto& fields = screen_.fields();
     for (auto it = fields.rbegin(); it != fields.rend(); ++it) {

@@ -24,6 +24,8 @@ public:
     Field* buttonAt(QPoint point) const;
     // Where a field stands, in pixels of the window.
     static QRect area(const Field& field);
+    // The font a caption is drawn in.
+    static QFont font(const LabelDesign& design);
 
     // Repaints what changed in the fields since the last look: the places
     // a changed field left and took, not the whole window.

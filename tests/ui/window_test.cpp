@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -213,6 +214,30 @@ TEST(Window, FramesAreDrawnUnderTheirCaptions) {
     image = window.grab().toImage();
     EXPECT_EQ(image.pixelColor(70, 40), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(10, 30), QColor(0, 0, 0));
+}
+
+// Every caption a shown screen starts with fits its place inside the
+// window: wrapped onto the lines its height holds, never cut off.
+TEST(Window, DesignCaptionsFitTheirPlaces) {
+    FrontEnd frontEnd(".");
+    for (const ScreenEntry& entry : screenCatalog()) {
+        Screen& screen = *frontEnd.game().screen(entry.name);
+        if (screen.design().store) continue;
+        const QRect window(0, 0, screen.design().width, screen.design().height);
+        for (const Field* f : screen.fields()) {
+            if (f->kind() != FieldKind::Label || !f->visible()) continue;
+            const auto& label = static_cast<const Label&>(*f);
+            const QRect box = ScreenWindow::area(*f);
+            const QRect need =
+                QFontMetrics(ScreenWindow::font(label.design()))
+                    .boundingRect(box, Qt::TextWordWrap, QString::fromStdString(label.caption()));
+            EXPECT_TRUE(window.contains(box)) << f->qualifiedName();
+            EXPECT_LE(need.width(), box.width() + 1)
+                << f->qualifiedName() << " \"" << label.caption() << "\"";
+            EXPECT_LE(need.height(), box.height() + 1)
+                << f->qualifiedName() << " \"" << label.caption() << "\"";
+        }
+    }
 }
 
 }  // namespace
