@@ -92,13 +92,6 @@ PlayoffScreen::PlayoffScreen(Game& game)
         *this, "Shape1",
         ShapeDesign{.at = pixels(kQualifierX - 8, kQualifierTop - 6, 180, 12 * kQualifierH + 12),
                     .border = colour::White}));
-
-    box_ = std::make_unique<Shape>(*this, "Frame1box",
-                                   ShapeDesign{.at = Frame1.at(),
-                                               .shape = ShapeKind::Rectangle,
-                                               .fill = colour::QualificationGreen,
-                                               .border = colour::White,
-                                               .visible = false});
 }
 
 }  // namespace balvorin
