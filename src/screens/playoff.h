@@ -33,6 +33,15 @@ public:
     // The result box: the running score and the verdict sentence, hidden
     // until the return legs are under way.
     Frame Frame1{*this, "Frame1", {.at = pixels(16, 360, 430, 64), .visible = false}};
+    // The box's green ground, declared before the captions inside it so
+    // that it is painted beneath them.
+    Shape Frame1box{*this,
+                    "Frame1box",
+                    {.at = Frame1.at(),
+                     .shape = ShapeKind::Rectangle,
+                     .fill = colour::QualificationGreen,
+                     .border = colour::White,
+                     .visible = false}};
     Label Label4{*this, "Label4",
                  boxed(design::caption("Vaše průběžné skóre je :", pixels(32, 372, 160, 16)))};
     Label score{*this, "score", boxed(design::value("0", pixels(196, 372, 120, 16)))};
@@ -49,7 +58,7 @@ public:
     Label mslabel{*this, "mslabel", design::plate("Mistrovství světa", pixels(484, 459, 150, 25), false)};
 
     // The fields inside the result box, which show and hide with it.
-    std::array<Field*, 6> resultBox() { return {&Frame1, box_.get(), &Label4, &score, &Label6, &q}; }
+    std::array<Field*, 6> resultBox() { return {&Frame1, &Frame1box, &Label4, &score, &Label6, &q}; }
 
 private:
     static LabelDesign boxed(LabelDesign d) {
@@ -57,7 +66,6 @@ private:
         return d;
     }
 
-    std::unique_ptr<Shape> box_;
     std::vector<std::unique_ptr<Field>> decor_;
 };
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "screens/main_hub.h"
+#include "screens/playoff.h"
 #include "screens/start.h"
 #include "screens/tables.h"
 #include "ui/frontend.h"
@@ -192,6 +193,25 @@ TEST(Window, LaterFieldsLieAbove) {
     EXPECT_TRUE(redIn(0, 50));     // the caption covers the earlier shape
     EXPECT_FALSE(redIn(50, 100));  // the later shape covers the caption
     EXPECT_EQ(image.pixelColor(75, 10), QColor(0, 255, 0));
+}
+
+// The play-off's result box: its green ground lies beneath the verdict and
+// the score, which stay readable in yellow.
+TEST(Window, ThePlayoffResultBoxShowsItsYellowCaptions) {
+    FrontEnd frontEnd(".");
+    auto& p = frontEnd.game().get<PlayoffScreen>();
+    for (Field* f : p.resultBox()) f->setVisible(true);
+    ScreenWindow window(frontEnd, p);
+    const QImage image = window.grab().toImage();
+    for (Label* caption : {&p.score, &p.q}) {
+        SCOPED_TRACE(caption->name());
+        const QRect area = ScreenWindow::area(*caption);
+        bool yellow = false;
+        for (int x = area.left(); x <= area.right() && !yellow; ++x)
+            for (int y = area.top(); y <= area.bottom() && !yellow; ++y)
+                yellow = image.pixelColor(x, y) == QColor(255, 255, 0);
+        EXPECT_TRUE(yellow);
+    }
 }
 
 }  // namespace
