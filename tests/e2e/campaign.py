@@ -57,6 +57,15 @@ class Driver:
             if last(line):
                 return lines
 
+    # A line of the recorded script that the driver is not sent now: a
+    # comment, or a print that checks what the trace does not show.
+    def note(self, line):
+        self.recorded.append(line)
+
+    def checkpoint(self, *addresses):
+        for address in addresses:
+            self.note("print " + address)
+
     def read(self, address):
         lines = self.answer("print " + address, lambda l: l.startswith(address))
         return None if lines is None else lines[-1].split("=", 1)[1]
@@ -90,6 +99,7 @@ def press(d, screen):
         d.send(f"click {screen}.Label10")
     elif screen in ("match", "msmatch"):
         d.send(f"until {MATCH_MS} {screen}.Label13.enabled true")
+        d.checkpoint(*(f"{screen}.{f}" for f in ("team1", "score1", "score2", "team2")))
         d.send(f"click {screen}.Label13")
     elif screen in ("allmatches", "matches"):
         d.send(f"click {screen}.Label13")
@@ -99,15 +109,20 @@ def press(d, screen):
         # On to the finals when qualified, the return legs, else the end.
         for button in ("mslabel", "Label1", "Label9"):
             if d.read(f"baraze.{button}.enabled") == "true":
+                if button != "Label1":
+                    d.checkpoint("baraze.score", "baraze.q")
                 d.send(f"click baraze.{button}")
                 return True
         return False
     elif screen == "medal":
+        d.checkpoint("medal.kolo")
         d.send("click medal.Label94")
     elif screen == "medal2":
+        d.checkpoint("medal.kolo")
         last = d.read("medal2.Label2.enabled") == "true"
         d.send("click medal2.Label2" if last else "click medal2.Label94")
     elif screen == "victory":
+        d.checkpoint("victory.gold", "victory.silver", "victory.bronze", "victory.score")
         d.send("click victory.Label4")
     else:
         return False
@@ -136,9 +151,20 @@ def opening_commands(path):
     return [l for l in lines if l and not l.startswith("#") and l.split()[0] not in READS]
 
 
+# What a recorded script says and checks when a screen first comes up.
+STAGES = {
+    "baraze": ("# The play-off screen; the group's final table on the hub.",
+               [f"main.{f}{n}" for n in (1, 2, 3) for f in ("tn", "pts")]),
+    "mstables": ("# The finals: the drawn groups, then the three group matchdays.", []),
+    "medal": ("# The knock-out rounds; the finals group's table on the hub.",
+              [f"ms.{f}{n}" for n in (1, 2, 3, 4) for f in ("tn", "pts")]),
+    "victory": ("# The evaluation: the medals and the final score, saved by \"Konec Hry\".", []),
+}
+
+
 # Plays one seeded campaign in FOLDER (where score.blv is written), after
 # the commands of OPENING when given. Gives (problem or None, driver, presses).
-def play(drive, folder, seed, opening=()):
+def play(drive, folder, seed, opening=(), log=sys.stdout):
     score_file = os.path.join(folder, "score.blv")
     if os.path.exists(score_file):
         os.remove(score_file)
@@ -154,6 +180,9 @@ def play(drive, folder, seed, opening=()):
         if len(shown) != 1:
             return f"not one screen shown: {shown}", d, presses
         screen = shown[0]
+        if screen not in presses and screen in STAGES:
+            d.note(STAGES[screen][0])
+            d.checkpoint(*STAGES[screen][1])
         presses.append(screen)
         # The score the end-of-game buttons write.
         if screen == "victory":
@@ -176,7 +205,7 @@ def play(drive, folder, seed, opening=()):
         data = f.read()
     if len(data) != 4 or struct.unpack("<i", data)[0] != int(expected):
         return f"score.blv holds {data.hex()}, the screen {expected}; route: {route}", d, presses
-    print(f"seed {seed}: ended on {presses[-1]} with {expected}")
+    print(f"seed {seed}: ended on {presses[-1]} with {expected}", file=log)
     return None, d, presses
 
 
@@ -202,7 +231,8 @@ def main():
     failed = False
     for seed in seeds:
         with tempfile.TemporaryDirectory(prefix="balvorin-campaign-") as scratch:
-            problem, d, presses = play(drive, own_folder(folder, scratch), seed, opening)
+            problem, d, presses = play(drive, own_folder(folder, scratch), seed, opening,
+                                       sys.stderr if record else sys.stdout)
             d.stop()  # a campaign cut short leaves its driver running
         if problem:
             print(f"seed {seed}: {problem}")
