@@ -2,12 +2,13 @@
 """Plays whole seeded campaigns through balvorin-drive like a player who
 always presses the next button, from the start screen to the end of the game.
 
-Usage: campaign.py [--route | --record OPENING.drv] DRIVER GAME_FOLDER SEED...
+Usage: campaign.py [--route | --record OPENING.drv] DRIVER GAME_FOLDER SEED[:END]...
 
 For every seed it checks that the game ended through its own end (the
 victory screen's "Konec Hry" or the play-off screen's "Konec hry"), that
 score.blv then holds that screen's score as four little-endian bytes, and
-that no failure was reported. Exit code 0 when every seed passes. Each
+that no failure was reported; SEED:baraze or SEED:victory also checks that
+the campaign ended on that screen. Exit code 0 when every seed passes. Each
 campaign plays in a scratch folder that links GAME_FOLDER's data and
 pictures, so tests running at the same time never share a score.blv.
 
@@ -164,7 +165,7 @@ STAGES = {
 
 # Plays one seeded campaign in FOLDER (where score.blv is written), after
 # the commands of OPENING when given. Gives (problem or None, driver, presses).
-def play(drive, folder, seed, opening=(), log=sys.stdout):
+def play(drive, folder, seed, opening=()):
     score_file = os.path.join(folder, "score.blv")
     if os.path.exists(score_file):
         os.remove(score_file)
@@ -205,7 +206,7 @@ def play(drive, folder, seed, opening=(), log=sys.stdout):
         data = f.read()
     if len(data) != 4 or struct.unpack("<i", data)[0] != int(expected):
         return f"score.blv holds {data.hex()}, the screen {expected}; route: {route}", d, presses
-    print(f"seed {seed}: ended on {presses[-1]} with {expected}", file=log)
+    d.score = expected
     return None, d, presses
 
 
@@ -229,15 +230,19 @@ def main():
         return 2
     drive, folder, seeds = os.path.abspath(args[0]), args[1], args[2:]
     failed = False
-    for seed in seeds:
+    for arg in seeds:
+        seed, _, end = arg.partition(":")
         with tempfile.TemporaryDirectory(prefix="balvorin-campaign-") as scratch:
-            problem, d, presses = play(drive, own_folder(folder, scratch), seed, opening,
-                                       sys.stderr if record else sys.stdout)
+            problem, d, presses = play(drive, own_folder(folder, scratch), seed, opening)
             d.stop()  # a campaign cut short leaves its driver running
+        if not problem and end and presses[-1] != end:
+            problem = f"ended on {presses[-1]}, not on {end}; route: {route_of(presses)}"
         if problem:
             print(f"seed {seed}: {problem}")
             failed = True
-        elif record:
+            continue
+        print(f"seed {seed}: ended on {presses[-1]} with {d.score}", file=sys.stderr if record else sys.stdout)
+        if record:
             # The commands that replay this campaign: the opening's own
             # lines stand first, in the script that uses this list.
             last_click = max(i for i, c in enumerate(d.recorded) if c.startswith("click"))
