@@ -1,13 +1,19 @@
-// How long one match minute, one repaint of the match screen and the whole
-// finals field and group draw ("Mistrovství světa") take.
-// Run by hand: build/bench/balvorin_bench (in the game folder, for pictures).
+// How long one match minute, one repaint of the match screen, the longest
+// clicks and a whole campaign in the test driver take.
+// Run by hand from the game folder (for the data and pictures):
+// cd build/game && ../balvorin_bench
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/finals_groups.h"
 #include "app/game.h"
 #include "app/teams.h"
+#include "drive/driver.h"
 #include "lineup/lineup.h"
 #include "match/match.h"
 #include "playoff/playoff.h"
@@ -155,6 +161,48 @@ void FinalsDispatcher(benchmark::State& state) {
     }
 }
 BENCHMARK(FinalsDispatcher)->Unit(benchmark::kMicrosecond);
+
+// A whole seeded campaign from the start screen to the victory screen's
+// "Konec Hry", as the golden replay plays it, in the test driver on virtual
+// time with its output going nowhere. The driver's trace stays off: a
+// player's game does not print one. The score file goes to a scratch
+// folder that links the game folder's data and pictures.
+void WholeCampaign(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    std::ifstream in(BALVORIN_GOLDEN_SCRIPT);
+    if (!in) {
+        state.SkipWithError("cannot read " BALVORIN_GOLDEN_SCRIPT);
+        return;
+    }
+    std::string scratchName = (fs::temp_directory_path() / "balvorin-bench-XXXXXX").string();
+    if (::mkdtemp(scratchName.data()) == nullptr) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const fs::path scratch(scratchName);
+    for (const char* part : {"data", "images"})
+        fs::create_directory_symlink(fs::absolute(part), scratch / part);
+    std::string script = "dir " + scratch.string() + "\n";
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("trace ")) script += line + "\n";
+
+    // Once, to see that the campaign plays to the end of the game.
+    std::ostringstream seen;
+    balvorin::drive::Driver check(seen, seen);
+    std::istringstream first(script);
+    if (check.run(first) != 0 || !seen.str().ends_with("ended\n")) {
+        state.SkipWithError("the campaign does not reach the end of the game");
+    } else {
+        std::ostream nowhere(nullptr);
+        for (auto _ : state) {
+            balvorin::drive::Driver driver(nowhere, nowhere);
+            std::istringstream commands(script);
+            benchmark::DoNotOptimize(driver.run(commands));
+        }
+    }
+    fs::remove_all(scratch);
+}
+BENCHMARK(WholeCampaign)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

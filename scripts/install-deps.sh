@@ -3,7 +3,7 @@
 # missing. Runs apt-get as root, through sudo otherwise.
 set -euo pipefail
 # qt6-translations-l10n: Qt's own Czech texts for the standard buttons of the message boxes.
-packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgtest-dev fonts-wine fonts-dejavu-core clang-format)
+packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgtest-dev python3 fonts-wine fonts-dejavu-core clang-format libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

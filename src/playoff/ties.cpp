@@ -17,13 +17,15 @@ constexpr double kScorePerGoal = 1800;
 
 // A shoot-out: two draws of 0 to 19, each after a reseed; the first-leg
 // home side wins unless the first draw is the greater, equal draws
-// included.
+// included. The draws are no goals: they are compared as the texts the
+// screen holds, character by character, so "9" beats "10" and "2" beats
+// "19".
 bool shootOutForFirstLegHome(PlayoffScreen& s, Random& random) {
     random.reseed();
     s.xxx1.setNumber(random.draw(20, 0));
     random.reseed();
     s.xxx2.setNumber(random.draw(20, 0));
-    return goals::compare(s.xxx1.text(), s.xxx2.text()) <= 0;
+    return compareText(s.xxx1.text(), s.xxx2.text()) <= 0;
 }
 
 void decideTie(PlayoffScreen& s, int k, Random& random) {

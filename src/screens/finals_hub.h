@@ -47,7 +47,6 @@ public:
 
     Family<Label> tn;   // tn1 … tn4
     Family<Label> pts;  // pts1 … pts4
-
 };
 
 }  // namespace balvorin

@@ -49,7 +49,6 @@ public:
     Family<Line> lane_b;  // lane1b … lane13b, white
 
     Timer Timer1{*this, "Timer1", 100, true};
-
 };
 
 }  // namespace balvorin

@@ -138,7 +138,6 @@ public:
                    stage_ == Stage::Qualification
                        ? PictureDesign{.picture = "design:title-qualification", .at = {0, 0, 4050, 1680}}
                        : PictureDesign{.picture = "design:title-finals", .at = {-120, -120, 3075, 1695}}};
-
 };
 
 class QualificationMatch : public MatchScreen {

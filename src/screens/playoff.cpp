@@ -6,9 +6,10 @@ namespace balvorin {
 namespace {
 
 // Columns of a leg row: home name (right-aligned towards the dashes), the
-// dashes, away name, full-time goals, and the half-time goals in brackets.
+// dashes, away name, full-time goals parted by dashes too, and the
+// half-time goals in brackets.
 constexpr int kHomeX = 8, kNameW = 132, kDashX = 142, kDashW = 24, kAwayX = 168;
-constexpr int kFtHomeX = 304, kFtSepX = 322, kFtAwayX = 334, kGoalW = 16;
+constexpr int kFtHomeX = 300, kFtSepX = 317, kFtSepW = 16, kFtAwayX = 334, kGoalW = 16;
 constexpr int kBracketX = 360, kBracketW = 40, kHtHomeX = 362, kHtAwayX = 380, kHtW = 11;
 constexpr int kRowH = 18;
 constexpr int kFirstLegTop = 58, kReturnLegTop = 196;
@@ -61,7 +62,7 @@ PlayoffScreen::PlayoffScreen(Game& game)
             label(brackets[k],
                   design::caption("(       )", pixels(kBracketX, row, kBracketW, 14), Align::Left));
             label(prefix + "goalsep" + std::to_string(k + 1),
-                  design::caption(":", pixels(kFtSepX, row, 10, 14), Align::Center));
+                  design::caption("---", pixels(kFtSepX, row, kFtSepW, 14), Align::Center));
         }
     };
 

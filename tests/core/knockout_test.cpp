@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/failure.h"
+#include "app/teams.h"
 #include "core/fake_host.h"
 #include "screens/brackets.h"
 #include "screens/finals_hub.h"
@@ -267,6 +268,79 @@ TEST_F(Knockout, TheRoundOf16DrawsEveryTieAndMovesTheWinnersOn) {
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(medal().tq[winnerTo[k - 1]].caption(), teams[2 * k - 2]) << k;
 }
 
+// Every slot's goals are drawn in the round's order (the first slots of the
+// ties, then the second slots), all half-times before any full-time. The
+// p-th slot in that order scores p % 5 before half-time and (p + 2) % 5
+// after it, so a slot drawn out of turn shows other goals.
+TEST_F(Knockout, GoalsAreDrawnInTheOrderOfTheRound) {
+    struct Case {
+        const char* stage;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"0", {1, 3, 5, 7, 9, 11, 13, 15, 2, 4, 6, 8, 10, 12, 14, 16}},
+        {"2", {1, 3, 5, 7, 2, 4, 6, 8}},
+    };
+    // 0.9 scores at every multiplier of the knock-out (1.15 to 1.35), 0.1 never.
+    auto goals = [](std::vector<double>& fed, int count) {
+        for (int i = 0; i < 4; ++i) fed.push_back(i < count ? 0.9 : 0.1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        test::TestGame g;
+        auto& m = g.game.get<RoundOf16Screen>();
+        const bool roundOf16 = std::string(c.stage) == "0";
+        Family<Label>& team = roundOf16 ? m.t : m.tq;
+        Family<Label>& fullTime = roundOf16 ? m.ft : m.qft;
+        Family<Label>& halfTime = roundOf16 ? m.ht : m.qht;
+        const int slots = static_cast<int>(c.order.size());
+        for (int n = 1; n <= slots; ++n) team[n].setCaption("Korea " + std::to_string(n));
+        std::vector<double> fed;
+        for (int p = 0; p < slots; ++p) goals(fed, p % 5);
+        for (int p = 0; p < slots; ++p) goals(fed, (p + 2) % 5);
+        g.game.random().feed(fed);
+        m.kolo.setText(c.stage);
+        m.show();
+        ASSERT_TRUE(g.game.click(m.Label94));
+        EXPECT_EQ(g.game.random().draws(), fed.size());  // no tie was level
+        for (int p = 0; p < slots; ++p) {
+            const int n = c.order[static_cast<std::size_t>(p)];
+            SCOPED_TRACE(n);
+            EXPECT_EQ(halfTime[n].caption(), std::to_string(p % 5));
+            EXPECT_EQ(fullTime[n].caption(), std::to_string(p % 5 + (p + 2) % 5));
+        }
+    }
+}
+
+// The user's team as the away side of a later tie: the home side's goals go
+// to the first slot, the user's to the second, and the favourite it meets
+// gets no extra goal; the ties before it are drawn as usual.
+TEST_F(Knockout, TheUsersResultGoesIntoItsTieByHomeAndAway) {
+    for (int n = 1; n <= 16; ++n) medal().t[n].setCaption("Korea " + std::to_string(n));
+    medal().t[5].setCaption("Brazílie");
+    medal().t[6].setCaption("Česká republika");
+    userResult("3", "1", "2", "0");  // the home side, Brazílie, won 3:1
+    // No simulated goals: the seven other ties end 0:0 and each coin flip
+    // gives the first slot the higher digit at once.
+    std::vector<double> fed(128, 0.1);
+    for (int k = 0; k < 7; ++k) fed.insert(fed.end(), {0.55, 0.25});
+    t.game.random().feed(fed);
+    press();
+    EXPECT_EQ(medal().ft[5].caption(), "3");
+    EXPECT_EQ(medal().ft[6].caption(), "1");
+    EXPECT_EQ(medal().ht[5].caption(), "2");
+    EXPECT_EQ(medal().ht[6].caption(), "0");
+    EXPECT_EQ(medal().tq[5].caption(), "Brazílie");
+    EXPECT_EQ(medal().t[5].colour(), kGreen);
+    EXPECT_EQ(medal().t[6].colour(), colour::White);
+    // The other ties: drawn 0:0, the first slot through on the coin.
+    for (int n : {1, 3, 7, 9, 11, 13, 15}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(medal().ft[n].caption(), "1");
+        EXPECT_EQ(medal().ft[n + 1].caption(), "0p.");
+    }
+}
+
 std::string scratchFolder() {
     const std::string dir = ::testing::TempDir() + "/knockout";
     std::filesystem::create_directories(dir);
@@ -335,6 +409,94 @@ TEST(Campaign, TheEvaluationGivesTheMedalsAndTheFinalScore) {
             // Moldavsko beat the user's team and is listed under its own name.
             EXPECT_EQ(m.tq[1].caption(), "Moldavsko");
         }
+    }
+}
+
+// The knock-out stage played through the real hand-offs: the finals hub,
+// the finals tables' "Hlavní menu", the finals match screen's "Pokračovat"
+// (its match stood in for by its result) and the bracket screens. Wherever
+// the user's team goes out, the rounds go on to the evaluation, and the
+// running score holds only the bonuses of the matches it played.
+TEST(Campaign, ATeamKnockedOutInAnyRoundStillReachesTheEnd) {
+    struct Case {
+        const char* finish;
+        bool inBracket;
+        bool wins[4];  // round of 16, quarter-final, semi-final, last match
+        const char* score;
+        const char* place;  // victory field holding the user's team, "" for none
+    };
+    // From 10000: a win 2:1 adds its stage bonus and 500, a defeat 0:3
+    // takes 4500; below 500000 the evaluation adds 100000.
+    const Case cases[] = {
+        {"out in the group stage", false, {}, "110000", ""},
+        {"out in the round of 16", true, {false}, "105500", ""},
+        {"out in the quarter-finals", true, {true, false}, "176000", ""},
+        {"fourth", true, {true, true, false, false}, "292000", "fourth"},
+        {"runner-up", true, {true, true, true, false}, "477000", "silver"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finish);
+        Bracket k(scratchFolder());
+        Game& game = k.t.game;
+        auto& hub = game.get<FinalsHub>();
+        auto& m = k.medal();
+        auto& m2 = k.medal2();
+        auto& match = k.match();
+        for (int n = 1; n <= 16; ++n) m.t[n].setCaption("Korea " + std::to_string(n));
+        // As the group stage leaves it: the bracket, the user's first tie
+        // (or none) and the knock-out caption on the hub.
+        if (c.inBracket) {
+            m.t[4].setCaption(std::string(kUserTeam));
+            hub.home.setCaption(m.t[3].caption());
+            hub.away.setCaption(m.t[4].caption());
+            hub.place.setCaption(m.stad[2].caption());
+        } else {
+            for (Label* f : {&hub.home, &hub.away, &hub.place}) f->setCaption("n/a");
+        }
+        hub.Label10.setCaption("Vyřazovací část");
+        hub.round.setText("4");
+        hub.score.setCaption("10000");
+        match.kolo.setText("3");
+        hub.show();
+
+        int matches = 0;
+        int redirects = 0;
+        for (int step = 0; step < 100 && !k.victory().shown(); ++step) {
+            if (hub.shown() && hub.home.caption() == "n/a") {
+                ++redirects;
+                ASSERT_TRUE(game.click(hub.Label10));
+            } else if (hub.shown()) {
+                // The user's match, as the finals match screen ends it.
+                ASSERT_LT(matches, 4);
+                const bool won = c.wins[matches++];
+                const bool home = hub.home.caption() == kUserTeam;
+                const char* mine = won ? "2" : "0";
+                const char* theirs = won ? "1" : "3";
+                match.team1.setCaption(hub.home.caption());
+                match.team2.setCaption(hub.away.caption());
+                k.userResult(home ? mine : theirs, home ? theirs : mine);
+                hub.hide();
+                match.show();
+                match.Label13.setEnabled(true);
+                ASSERT_TRUE(game.click(match.Label13));
+            } else if (m.shown()) {
+                ASSERT_TRUE(game.click(m.Label94));
+            } else if (m2.shown()) {
+                ASSERT_TRUE(game.click(m2.Label2.enabled() ? m2.Label2 : m2.Label94));
+            } else {
+                ASSERT_TRUE(k.tables().shown());
+                ASSERT_TRUE(game.click(k.tables().Label8));
+            }
+        }
+        ASSERT_TRUE(k.victory().shown());
+        EXPECT_EQ(m.kolo.text(), "8");
+        EXPECT_EQ(k.victory().score.caption(), c.score);
+        // Every later round sent the player from the hub to the bracket.
+        const int played = c.inBracket ? matches : 0;
+        EXPECT_EQ(redirects, 4 - played);
+        auto& v = k.victory();
+        for (Label* place : {&v.gold, &v.silver, &v.bronze, &v.fourth})
+            EXPECT_EQ(place->caption() == kUserTeam, place->name() == c.place) << place->name();
     }
 }
 

@@ -265,6 +265,41 @@ TEST_F(Matchday, DrawsEveryHalfTimeBeforeAnySecondHalf) {
     }
 }
 
+// Within a slot the two terms of a half take their own factors in order:
+// with one of the two draws a half takes at 0.95 or 0.6 and the other at
+// 0, a slot whose terms differ (matchday 2 group h slot 4 at half time is
+// 1 + 1.1, matchday 8 group h slot 5 is 1.5 + 1.8) shows which factor
+// met which draw, and the full time adds its own two terms to the
+// half-time goals.
+TEST_F(Matchday, EachTermOfASlotTakesItsOwnFactorInOrder) {
+    const std::vector<std::vector<double>> patterns = {{0.95, 0.0}, {0.0, 0.95}, {0.6, 0.0}, {0.0, 0.6}};
+    for (const auto& pattern : patterns) {
+        for (int md = 1; md <= 14; ++md) {
+            SCOPED_TRACE(std::to_string(md) + " " + std::to_string(pattern[0]));
+            std::vector<double> fed;
+            for (int i = 0; i < 4 * 48; ++i) fed.push_back(pattern[static_cast<std::size_t>(i % 2)]);
+            t.game.random().feed(fed);
+            finalWhistle("Česká republika", "0", "0", "0", "0");
+            match().poradi.setText("10");
+            run(md);
+            auto term = [&](double k, int which) { return static_cast<int>(std::floor(pattern[which] * k)); };
+            for (const QualificationGroup& group : kQualificationGroups) {
+                for (int slot = 1; slot <= 6; ++slot) {
+                    const auto& f = matchday::goalFactors(md, group.letter - 'a', slot);
+                    if (f.kind != matchday::GoalFactors::Kind::Drawn) continue;
+                    const int ht = term(f.k[0], 0) + term(f.k[1], 1);
+                    const int ft = ht + term(f.k[2], 0) + term(f.k[3], 1);
+                    EXPECT_EQ(results().ht(group.letter, slot).caption(), std::to_string(ht))
+                        << group.letter << slot;
+                    EXPECT_EQ(results().ft(group.letter, slot).caption(), std::to_string(ft))
+                        << group.letter << slot;
+                }
+            }
+            t.game.random().feed({});
+        }
+    }
+}
+
 TEST_F(Matchday, CopiesTheUsersResultUnchangedIntoItsRow) {
     struct Case {
         int md;

@@ -160,13 +160,16 @@ TEST_F(Playoff, TieDecisions) {
         const char *afterOft1, *afterOft2;
     };
     const Case cases[] = {
-        {"3", "0", "0", "1", {}, true, "0", "1"},                    // aggregate
-        {"10", "0", "9", "0", {}, true, "9", "0"},                   // 10 against 9 as numbers
-        {"0", "1", "1", "0", {}, false, "1", "0"},                   // aggregate for the away side
-        {"2", "1", "1", "0", {}, false, "1", "0"},                   // 2-2, away goals 1 against 0
-        {"0", "0", "1", "1", {}, true, "1", "1"},                    // 1-1, away goals 1 against 0
-        {"1", "1", "1", "1", {0.525, 0.475}, false, "2", "1p."},     // shoot-out 10 against 9
-        {"1", "1", "1", "1", {0.475, 0.525}, true, "1", "2p."},      // shoot-out 9 against 10
+        {"3", "0", "0", "1", {}, true, "0", "1"},   // aggregate
+        {"10", "0", "9", "0", {}, true, "9", "0"},  // 10 against 9 as numbers
+        {"0", "1", "1", "0", {}, false, "1", "0"},  // aggregate for the away side
+        {"2", "1", "1", "0", {}, false, "1", "0"},  // 2-2, away goals 1 against 0
+        {"0", "0", "1", "1", {}, true, "1", "1"},   // 1-1, away goals 1 against 0
+        // The shoot-out's draws compare as text: 10 is not greater than 9.
+        {"1", "1", "1", "1", {0.525, 0.475}, true, "1", "2p."},      // shoot-out 10 against 9
+        {"1", "1", "1", "1", {0.475, 0.525}, false, "2", "1p."},     // shoot-out 9 against 10
+        {"1", "1", "1", "1", {0.125, 0.975}, false, "2", "1p."},     // shoot-out 2 against 19
+        {"1", "1", "1", "1", {0.975, 0.125}, true, "1", "2p."},      // shoot-out 19 against 2
         {"1", "1", "1", "1", {0.375, 0.375}, true, "1", "2p."},      // equal draws: first-leg home side
         {"10", "10", "10", "10", {0.99, 0.0}, false, "11", "10p."},  // 19 against 0
     };

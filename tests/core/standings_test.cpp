@@ -174,6 +174,73 @@ TEST_F(Standings, SortsByPointsWithTiesInMasterOrder) {
     EXPECT_EQ(column('a', true), (std::vector<std::string>(7, "0")));  // not asked for, not touched
 }
 
+// One matchday's results from a fresh table, and the group as the tables
+// screen then shows it: the same goals credit other teams on other
+// matchdays, the resting team stays where the sort leaves it, and teams
+// level on points stand in master order.
+TEST_F(Standings, ShowsEachMatchdaysGroupInItsOrder) {
+    struct Case {
+        int md;
+        char group;
+        std::array<const char*, 3> rows;
+        std::vector<std::string> names;
+        std::vector<std::string> points;
+    };
+    const std::vector<Case> cases = {
+        {1,
+         'a',
+         {"1:0", "1:1", "2:0"},
+         {"Finsko", "Nizozemsko", "Makedonie", "Rumunsko", "Andorra", "Arménie", "Česká republika"},
+         {"3", "3", "1", "1", "0", "0", "0"}},
+        {4,
+         'a',
+         {"2:0", "1:1", "0:3"},
+         {"Andorra", "Arménie", "Makedonie", "Nizozemsko", "Česká republika", "Finsko", "Rumunsko"},
+         {"3", "3", "1", "1", "0", "0", "0"}},
+        {7,
+         'a',
+         {"2:0", "1:1", "0:3"},
+         {"Arménie", "Nizozemsko", "Andorra", "Makedonie", "Česká republika", "Finsko", "Rumunsko"},
+         {"3", "3", "1", "1", "0", "0", "0"}},
+        {5,
+         'a',
+         {"2:0", "1:1", "0:3"},
+         {"Andorra", "Makedonie", "Nizozemsko", "Rumunsko", "Arménie", "Česká republika", "Finsko"},
+         {"3", "3", "1", "1", "0", "0", "0"}},
+        {5,
+         'h',
+         {"1:0", "2:2", "0:1"},
+         {"Bulharsko", "Chorvatsko", "Island", "Maďarsko", "Malta", "Švédsko"},
+         {"3", "3", "1", "1", "0", "0"}},
+        {14,
+         'c',
+         {"0:0", "0:2", "0:0"},
+         {"Estonsko", "Lotyšsko", "Lucembursko", "Portugalsko", "Rusko", "Lichtenštejnsko", "Slovensko"},
+         {"3", "1", "1", "1", "1", "0", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.md) + c.group);
+        test::TestGame game;
+        auto& m = game.game.get<QualificationMatch>();
+        auto& r = game.game.get<ResultsScreen>();
+        auto& tb = game.game.get<TablesScreen>();
+        m.kolo.onChange([] {});
+        m.kolo.setText(std::to_string(c.md));
+        for (int row = 1; row <= 3; ++row) {
+            const std::string score = c.rows[static_cast<std::size_t>(row - 1)];
+            r.ft(c.group, 2 * row - 1).setCaption(score.substr(0, score.find(':')));
+            r.ft(c.group, 2 * row).setCaption(score.substr(score.find(':') + 1));
+        }
+        r.show();
+        ASSERT_TRUE(game.game.click(r.Label13));
+        game.game.scheduler().runSteps();
+        for (int n = 1; n <= static_cast<int>(c.names.size()); ++n) {
+            EXPECT_EQ(tb.t(c.group, n).caption(), c.names[static_cast<std::size_t>(n - 1)]) << n;
+            EXPECT_EQ(tb.b(c.group, n).caption(), c.points[static_cast<std::size_t>(n - 1)]) << n;
+        }
+    }
+}
+
 // A whole qualification group, matchday by matchday, as the game plays it:
 // the user's result arrives through "Pokračovat" on the match screen, the
 // rest days through the hub's play day. After every matchday each team's

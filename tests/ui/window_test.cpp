@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "screens/main_hub.h"
+#include "screens/playoff.h"
 #include "screens/start.h"
 #include "screens/tables.h"
 #include "ui/frontend.h"
@@ -237,6 +238,25 @@ TEST(Window, DesignCaptionsFitTheirPlaces) {
             EXPECT_LE(need.height(), box.height() + 1)
                 << f->qualifiedName() << " \"" << label.caption() << "\"";
         }
+    }
+}
+
+// The play-off's result box: its green ground lies beneath the verdict and
+// the score, which stay readable in yellow.
+TEST(Window, ThePlayoffResultBoxShowsItsYellowCaptions) {
+    FrontEnd frontEnd(".");
+    auto& p = frontEnd.game().get<PlayoffScreen>();
+    for (Field* f : p.resultBox()) f->setVisible(true);
+    ScreenWindow window(frontEnd, p);
+    const QImage image = window.grab().toImage();
+    for (Label* caption : {&p.score, &p.q}) {
+        SCOPED_TRACE(caption->name());
+        const QRect area = ScreenWindow::area(*caption);
+        bool yellow = false;
+        for (int x = area.left(); x <= area.right() && !yellow; ++x)
+            for (int y = area.top(); y <= area.bottom() && !yellow; ++y)
+                yellow = image.pixelColor(x, y) == QColor(255, 255, 0);
+        EXPECT_TRUE(yellow);
     }
 }
 
