@@ -97,7 +97,15 @@ TEST_F(Finals, FirstVisitSetsUpTheUsersGroupVenueAndFirstFixture) {
         f.draw(c.group, c.position);
         EXPECT_FALSE(f.tables().b('c', 3).visible());
         EXPECT_FALSE(f.game.click(f.tables().Label13));  // "Zápasy" still dimmed
+        (void)f.hub();                                   // its design flags are read when it is made
+        f.t.host.read.clear();
         f.dispatch();
+        // The round set-up puts the user's flag on its side, then the flag
+        // lookup loads the home side's flag and the away side's.
+        const std::string home = f.hub().home.caption(), away = f.hub().away.caption();
+        const std::vector<std::string> loads = {f.game.path("images/cze.blv"), f.game.path(*flagByCode(home)),
+                                                f.game.path(*flagByCode(away))};
+        EXPECT_EQ(f.t.host.read, loads);
         EXPECT_EQ(f.hub().skupina.caption(), c.heading);
         EXPECT_EQ(f.hub().place.caption(), c.venue);
         for (int n = 1; n <= 4; ++n) {
