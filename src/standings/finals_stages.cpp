@@ -42,27 +42,12 @@ constexpr Competition kFinals{
 };
 
 StandingsFields fields(Game& game) {
-    auto& results = game.get<FinalsResultsScreen>();
-    auto& master = game.get<FinalsMasterTable>();
-    auto& tables = game.get<FinalsTablesScreen>();
-    return {
-        .fullTime = [&results](char g, int n) -> const Label& { return results.ft(g, n); },
-        .masterName = [&master](char g, int n) -> const Label& { return master.t(g, n); },
-        .masterPoints = [&master](char g, int n) -> Label& { return master.b(g, n); },
-        .shownName = [&tables](char g, int n) -> Label& { return tables.t(g, n); },
-        .shownPoints = [&tables](char g, int n) -> Label& { return tables.b(g, n); },
-        .nameInTransit = tables.Text1,
-        .pointsInTransit = tables.Text2,
-        .viewOnly = tables.max,
-        .matchday = game.get<FinalsMatch>().kolo,
-        .results = results,
-        .tables = tables,
-        .timer = [&results](int k) -> Timer& {
+    return fieldsOf<FinalsResultsScreen, FinalsMasterTable, FinalsTablesScreen, FinalsMatch>(
+        game, [](FinalsResultsScreen& results, int k) -> Timer& {
             if (k == 1) return results.Tablestimer1;
             if (k == 2) return results.tablestimer2;
             throw GameFailure("Řetězec tabulek nemá časovač " + std::to_string(k) + ".");
-        },
-    };
+        });
 }
 
 }  // namespace

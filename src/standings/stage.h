@@ -12,6 +12,7 @@
 #include <span>
 
 #include "app/fields.h"
+#include "app/game.h"
 #include "app/screen.h"
 
 namespace balvorin::standings {
@@ -59,6 +60,30 @@ struct StandingsFields {
     Screen& tables;
     std::function<Timer&(int k)> timer;
 };
+
+// The fields of a competition whose screens have the same shape: the
+// results screen's full-time goals, the master and the display table (with
+// its exchange fields and view-only flag) and the match screen's counter.
+template <class Results, class Master, class Tables, class Match>
+StandingsFields fieldsOf(Game& game, std::function<Timer&(Results&, int)> timer) {
+    auto& results = game.get<Results>();
+    auto& master = game.get<Master>();
+    auto& tables = game.get<Tables>();
+    return {
+        .fullTime = [&results](char g, int n) -> const Label& { return results.ft(g, n); },
+        .masterName = [&master](char g, int n) -> const Label& { return master.t(g, n); },
+        .masterPoints = [&master](char g, int n) -> Label& { return master.b(g, n); },
+        .shownName = [&tables](char g, int n) -> Label& { return tables.t(g, n); },
+        .shownPoints = [&tables](char g, int n) -> Label& { return tables.b(g, n); },
+        .nameInTransit = tables.Text1,
+        .pointsInTransit = tables.Text2,
+        .viewOnly = tables.max,
+        .matchday = game.get<Match>().kolo,
+        .results = results,
+        .tables = tables,
+        .timer = [&results, timer = std::move(timer)](int k) -> Timer& { return timer(results, k); },
+    };
+}
 
 // Step `step` of the chain: its stage (when it has one), then its tail.
 void runStep(const Competition& competition, const StandingsFields& fields, int step);

@@ -50,23 +50,8 @@ constexpr Competition kQualification{
 };
 
 StandingsFields fields(Game& game) {
-    auto& results = game.get<ResultsScreen>();
-    auto& master = game.get<MasterTable>();
-    auto& tables = game.get<TablesScreen>();
-    return {
-        .fullTime = [&results](char g, int n) -> const Label& { return results.ft(g, n); },
-        .masterName = [&master](char g, int n) -> const Label& { return master.t(g, n); },
-        .masterPoints = [&master](char g, int n) -> Label& { return master.b(g, n); },
-        .shownName = [&tables](char g, int n) -> Label& { return tables.t(g, n); },
-        .shownPoints = [&tables](char g, int n) -> Label& { return tables.b(g, n); },
-        .nameInTransit = tables.Text1,
-        .pointsInTransit = tables.Text2,
-        .viewOnly = tables.max,
-        .matchday = game.get<QualificationMatch>().kolo,
-        .results = results,
-        .tables = tables,
-        .timer = [&results](int k) -> Timer& { return results.stageTimer[k]; },
-    };
+    return fieldsOf<ResultsScreen, MasterTable, TablesScreen, QualificationMatch>(
+        game, [](ResultsScreen& results, int k) -> Timer& { return results.stageTimer[k]; });
 }
 
 }  // namespace
