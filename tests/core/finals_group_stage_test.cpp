@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/failure.h"
 #include "app/finals_groups.h"
 #include "app/teams.h"
 #include "app/venues.h"
@@ -247,6 +248,21 @@ TEST_F(Finals, StagesCreditByThePatternAndSortByPoints) {
     EXPECT_FALSE(results().shown());
     EXPECT_FALSE(results().Tablestimer1.on());
     EXPECT_FALSE(results().tablestimer2.on());
+}
+
+// The finals stages read goals as the qualification's do: a caption that
+// is no number ends the game naming its field.
+TEST_F(Finals, AGoalCaptionThatIsNoNumberIsAFailureNamingTheField) {
+    draw('b', 1);
+    dispatch();
+    playMatch("0", "0", "1", "0");
+    results().ft('f', 4).setCaption("x");
+    try {
+        standings();
+        FAIL() << "no failure";
+    } catch (const GameFailure& f) {
+        EXPECT_NE(std::string(f.what()).find("matches.ft_f_4"), std::string::npos) << f.what();
+    }
 }
 
 TEST_F(Finals, ThirdMatchdayStandingsOrder) {
