@@ -214,8 +214,9 @@ void setUpGroupMatch(Game& game, int round) {
     hub.home.setCaption(side(fixture.home));
     hub.away.setCaption(side(fixture.away));
     hub.xmatches.setNumber(whole(hub.xmatches.number()) + 1);
-    // The user's flag ("images/cze.blv") comes with the flag lookup that
-    // follows in the same pass.
+    // The user's own flag on its side at once; the flag lookup that follows
+    // loads it again with the opponent's.
+    if (auto flag = flagByCode(kUserTeam)) (fixture.home == position ? hub.flag1 : hub.flag2).load(*flag);
     const RoundTexts& texts = kRounds[static_cast<std::size_t>(round - 1)];
     hub.datex.setCaption(std::string(texts.date[static_cast<std::size_t>(position - 1)]));
     tables.datex.setCaption(std::string(texts.tablesHeading));

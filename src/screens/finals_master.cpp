@@ -1,40 +1,23 @@
 #include "screens/finals_master.h"
 
+#include <array>
 #include <string>
 
-#include "app/failure.h"
 #include "app/finals_groups.h"
 
 namespace balvorin {
 namespace {
 
-std::size_t groupIndex(char group) {
-    if (group < 'a' || group > 'h') throw GameFailure(std::string("Skupina ") + group + " neexistuje.");
-    return static_cast<std::size_t>(group - 'a');
-}
+constexpr std::array<GroupSize, finals_groups::kGroups> kSizes = [] {
+    std::array<GroupSize, finals_groups::kGroups> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = {finals_groups::kLetters[i], finals_groups::kTeams};
+    return out;
+}();
 
 }  // namespace
 
-FinalsMasterTable::FinalsMasterTable(Game& game) : Screen(game, std::string(kName), {.store = true}) {
-    for (char letter : finals_groups::kLetters) {
-        const std::size_t g = groupIndex(letter);
-        const std::string suffix = std::string(1, letter) + "_";
-        names_[g].build(1, finals_groups::kTeams, [&](int n) {
-            return std::make_unique<Label>(*this, "t_" + suffix + std::to_string(n),
-                                           LabelDesign{.caption = "Andorra"});
-        });
-        points_[g].build(1, finals_groups::kTeams, [&](int n) {
-            return std::make_unique<Label>(*this, "b_" + suffix + std::to_string(n),
-                                           LabelDesign{.caption = "0"});
-        });
-    }
-}
-
-Label& FinalsMasterTable::t(char group, int n) const {
-    return names_[groupIndex(group)][n];
-}
-Label& FinalsMasterTable::b(char group, int n) const {
-    return points_[groupIndex(group)][n];
-}
+// The names are placeholders until the first visit after the draw.
+FinalsMasterTable::FinalsMasterTable(Game& game)
+    : GroupStoreScreen(game, std::string(kName), kSizes, [](char, int) { return std::string("Andorra"); }) {}
 
 }  // namespace balvorin

@@ -2,16 +2,10 @@
 
 #include <string>
 
-#include "app/failure.h"
 #include "app/finals_groups.h"
 
 namespace balvorin {
 namespace {
-
-std::size_t groupIndex(char group) {
-    if (group < 'a' || group > 'h') throw GameFailure(std::string("Skupina ") + group + " neexistuje.");
-    return static_cast<std::size_t>(group - 'a');
-}
 
 // One fixture line, left to right, in pixels from the column's left edge.
 namespace line {
@@ -30,59 +24,56 @@ constexpr int kTop = 126, kGroupStep = 82;
 }  // namespace
 
 FinalsResultsScreen::FinalsResultsScreen(Game& game)
-    : Screen(game, std::string(kName),
-             {.background = "design:bg-finals",
-              .stage = colour::FinalsBlue,
-              .gameCursor = false,
-              .title = "BLVR - Mistrovství světa"}) {
+    : FixtureBoardScreen(game, std::string(kName),
+                         {.background = "design:bg-finals",
+                          .stage = colour::FinalsBlue,
+                          .gameCursor = false,
+                          .title = "BLVR - Mistrovství světa"}) {
     auto add = [&](std::string name, std::string text, Rect at, Align align = Align::Center) {
-        decor_.push_back(std::make_unique<Label>(
-            *this, std::move(name), LabelDesign{.caption = std::move(text), .at = at, .align = align}));
+        addDecor(std::make_unique<Label>(*this, std::move(name),
+                                         LabelDesign{.caption = std::move(text), .at = at, .align = align}));
     };
-    decor_.push_back(std::make_unique<Picture>(
+    addDecor(std::make_unique<Picture>(
         *this, "Image1", PictureDesign{.picture = "design:title-finals", .at = pixels(8, 4, 205, 113)}));
     for (char letter : finals_groups::kLetters) {
         const std::size_t g = groupIndex(letter);
         const int x = kColumns[g / 4];  // groups a to d at the left, e to h at the right
         const int top = kTop + kGroupStep * static_cast<int>(g % 4);
         const std::string suffix = std::string(1, letter) + "_";
-        decor_.push_back(std::make_unique<Shape>(
+        addDecor(std::make_unique<Shape>(
             *this, "frame_" + std::string(1, letter),
             ShapeDesign{.at = pixels(x - 4, top + 8, 318, 62), .border = colour::White}));
-        decor_.push_back(std::make_unique<Label>(
+        addDecor(std::make_unique<Label>(
             *this, "skupina_" + std::string(1, letter),
             LabelDesign{.caption = std::string("Skupina ") + static_cast<char>(letter - 'a' + 'A'),
                         .at = pixels(x + 100, top, 113, 17),
                         .align = Align::Center,
                         .backdrop = true}));
         auto rowTop = [&](int n) { return top + 26 + 20 * ((n - 1) / 2); };
-        names_[g].build(1, finals_groups::kTeams, [&](int n) {
-            const bool home = n % 2 == 1;
-            return std::make_unique<Label>(
-                *this, "t_" + suffix + std::to_string(n),
-                LabelDesign{.caption = "Andorra",
-                            .at = pixels(x + (home ? line::Home : line::Away), rowTop(n),
-                                         home ? line::HomeWidth : line::AwayWidth, line::Height),
-                            .align = home ? Align::Right : Align::Left});
-        });
-        fullTime_[g].build(1, finals_groups::kTeams, [&](int n) {
-            const bool home = n % 2 == 1;
-            return std::make_unique<Label>(
-                *this, "ft_" + suffix + std::to_string(n),
-                LabelDesign{
-                    .caption = "0",
-                    .at = pixels(x + (home ? line::FullHome : line::FullAway), rowTop(n), 14, line::Height),
-                    .align = home ? Align::Right : Align::Left});
-        });
-        halfTime_[g].build(1, finals_groups::kTeams, [&](int n) {
-            const bool home = n % 2 == 1;
-            return std::make_unique<Label>(
-                *this, "ht_" + suffix + std::to_string(n),
-                LabelDesign{
-                    .caption = "0",
-                    .at = pixels(x + (home ? line::HalfHome : line::HalfAway), rowTop(n), 10, line::Height),
-                    .align = home ? Align::Right : Align::Left});
-        });
+        auto home = [](int n) { return n % 2 == 1; };
+        addSlots({letter, finals_groups::kTeams},
+                 {.name =
+                      [&](int n) {
+                          return LabelDesign{
+                              .caption = "Andorra",
+                              .at = pixels(x + (home(n) ? line::Home : line::Away), rowTop(n),
+                                           home(n) ? line::HomeWidth : line::AwayWidth, line::Height),
+                              .align = home(n) ? Align::Right : Align::Left};
+                      },
+                  .fullTime =
+                      [&](int n) {
+                          return LabelDesign{.caption = "0",
+                                             .at = pixels(x + (home(n) ? line::FullHome : line::FullAway),
+                                                          rowTop(n), 14, line::Height),
+                                             .align = home(n) ? Align::Right : Align::Left};
+                      },
+                  .halfTime =
+                      [&](int n) {
+                          return LabelDesign{.caption = "0",
+                                             .at = pixels(x + (home(n) ? line::HalfHome : line::HalfAway),
+                                                          rowTop(n), 10, line::Height),
+                                             .align = home(n) ? Align::Right : Align::Left};
+                      }});
         for (int m = 1; m <= 2; ++m) {
             const std::string id = suffix + std::to_string(m);
             const int y = rowTop(2 * m);
@@ -93,16 +84,6 @@ FinalsResultsScreen::FinalsResultsScreen(Game& game)
             add("htdash_" + id, "-", pixels(x + line::HalfDash, y, 6, line::Height));
         }
     }
-}
-
-Label& FinalsResultsScreen::t(char group, int n) const {
-    return names_[groupIndex(group)][n];
-}
-Label& FinalsResultsScreen::ht(char group, int n) const {
-    return halfTime_[groupIndex(group)][n];
-}
-Label& FinalsResultsScreen::ft(char group, int n) const {
-    return fullTime_[groupIndex(group)][n];
 }
 
 }  // namespace balvorin

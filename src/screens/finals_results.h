@@ -2,25 +2,17 @@
 // matchday in all eight groups, with full-time and half-time goals.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <vector>
-
 #include "app/design.h"
-#include "app/screen.h"
+#include "screens/group_screens.h"
 
 namespace balvorin {
 
-class FinalsResultsScreen : public Screen {
+// Fixture slot n (1 … 4) of group g: fixture m is slot 2m-1 (home)
+// against slot 2m (away). matches.t_<g>_<n>, ht_<g>_<n>, ft_<g>_<n>.
+class FinalsResultsScreen : public FixtureBoardScreen {
 public:
     static constexpr std::string_view kName = "matches";
     explicit FinalsResultsScreen(Game& game);
-
-    // Fixture slot n (1 … 4) of group g: fixture m is slot 2m-1 (home)
-    // against slot 2m (away). matches.t_<g>_<n>, ht_<g>_<n>, ft_<g>_<n>.
-    Label& t(char group, int n) const;
-    Label& ht(char group, int n) const;
-    Label& ft(char group, int n) const;
 
     Label datex{*this,
                 "datex",
@@ -36,12 +28,6 @@ public:
     // The step timers of the standings after a matchday.
     Timer Tablestimer1{*this, "Tablestimer1", 1, false};
     Timer tablestimer2{*this, "tablestimer2", 1, false};
-
-private:
-    std::array<Family<Label>, 8> names_;
-    std::array<Family<Label>, 8> halfTime_;
-    std::array<Family<Label>, 8> fullTime_;
-    std::vector<std::unique_ptr<Field>> decor_;
 };
 
 }  // namespace balvorin

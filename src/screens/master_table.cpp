@@ -1,40 +1,25 @@
 #include "screens/master_table.h"
 
+#include <array>
 #include <string>
 
-#include "app/failure.h"
 #include "app/groups.h"
 
 namespace balvorin {
 namespace {
 
-std::size_t groupIndex(char group) {
-    if (group < 'a' || group > 'h') throw GameFailure(std::string("Skupina ") + group + " neexistuje.");
-    return static_cast<std::size_t>(group - 'a');
-}
+const std::array<GroupSize, 8> kSizes = [] {
+    std::array<GroupSize, 8> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = {kQualificationGroups[i].letter, kQualificationGroups[i].size()};
+    return out;
+}();
 
 }  // namespace
 
-MasterTable::MasterTable(Game& game) : Screen(game, std::string(kName), {.store = true}) {
-    for (const QualificationGroup& group : kQualificationGroups) {
-        const std::size_t g = groupIndex(group.letter);
-        const std::string suffix = std::string(1, group.letter) + "_";
-        names_[g].build(1, group.size(), [&](int n) {
-            return std::make_unique<Label>(*this, "t_" + suffix + std::to_string(n),
-                                           LabelDesign{.caption = std::string(group.teams[n - 1])});
-        });
-        points_[g].build(1, group.size(), [&](int n) {
-            return std::make_unique<Label>(*this, "b_" + suffix + std::to_string(n),
-                                           LabelDesign{.caption = "0"});
-        });
-    }
-}
-
-Label& MasterTable::t(char group, int n) const {
-    return names_[groupIndex(group)][n];
-}
-Label& MasterTable::b(char group, int n) const {
-    return points_[groupIndex(group)][n];
-}
+MasterTable::MasterTable(Game& game)
+    : GroupStoreScreen(game, std::string(kName), kSizes, [](char group, int n) {
+          return std::string(groups::find(group)->teams[static_cast<std::size_t>(n - 1)]);
+      }) {}
 
 }  // namespace balvorin

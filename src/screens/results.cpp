@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/failure.h"
 #include "app/groups.h"
 
 namespace balvorin {
@@ -17,11 +16,6 @@ constexpr int kLineTop = 22;  // first fixture line below the group heading
 constexpr int kLinePitch = 18;
 constexpr int kLineHeight = 13;
 
-std::size_t groupIndex(char group) {
-    if (group < 'a' || group > 'h') throw GameFailure(std::string("Skupina ") + group + " neexistuje.");
-    return static_cast<std::size_t>(group - 'a');
-}
-
 LabelDesign text(std::string caption, int x, int y, int w, Align align, Rgb colour = colour::White) {
     return {
         .caption = std::move(caption), .at = pixels(x, y, w, kLineHeight), .colour = colour, .align = align};
@@ -30,14 +24,14 @@ LabelDesign text(std::string caption, int x, int y, int w, Align align, Rgb colo
 }  // namespace
 
 ResultsScreen::ResultsScreen(Game& game)
-    : Screen(game, std::string(kName), {.background = "design:bg-qualification"}) {
+    : FixtureBoardScreen(game, std::string(kName), {.background = "design:bg-qualification"}) {
     stageTimer.build(1, kStageTimers, [this](int k) {
         return std::make_unique<Timer>(*this, (k == 1 ? "Tablestimer" : "tablestimer") + std::to_string(k), 1,
                                        false);
     });
     int decor = 0;
     auto add = [&](LabelDesign design) {
-        decor_.push_back(std::make_unique<Label>(*this, "sep" + std::to_string(++decor), std::move(design)));
+        addDecor(std::make_unique<Label>(*this, "sep" + std::to_string(++decor), std::move(design)));
     };
     for (const QualificationGroup& group : kQualificationGroups) {
         const std::size_t g = groupIndex(group.letter);
@@ -53,35 +47,25 @@ ResultsScreen::ResultsScreen(Game& game)
             add(text("(       )", x + 268, ly, 38, Align::Center));
             add(text("-", x + 284, ly, 6, Align::Center));
         }
-        const std::string suffix = std::string(1, group.letter) + "_";
         auto lineY = [&](int n) { return y + kLineTop + kLinePitch * ((n - 1) / 2); };
         auto home = [](int n) { return n % 2 == 1; };
-        names_[g].build(1, kSlots, [&](int n) {
-            return std::make_unique<Label>(
-                *this, "t_" + suffix + std::to_string(n),
-                text("Andorra", home(n) ? x : x + 122, lineY(n), 110, home(n) ? Align::Right : Align::Left));
-        });
-        fullTime_[g].build(1, kSlots, [&](int n) {
-            return std::make_unique<Label>(*this, "ft_" + suffix + std::to_string(n),
-                                           text("0", home(n) ? x + 232 : x + 254, lineY(n), 16,
-                                                home(n) ? Align::Right : Align::Left, colour::Yellow));
-        });
-        halfTime_[g].build(1, kSlots, [&](int n) {
-            return std::make_unique<Label>(
-                *this, "ht_" + suffix + std::to_string(n),
-                text("0", home(n) ? x + 272 : x + 290, lineY(n), 12, home(n) ? Align::Right : Align::Left));
-        });
+        addSlots({group.letter, kSlots}, {.name =
+                                              [&](int n) {
+                                                  return text("Andorra", home(n) ? x : x + 122, lineY(n), 110,
+                                                              home(n) ? Align::Right : Align::Left);
+                                              },
+                                          .fullTime =
+                                              [&](int n) {
+                                                  return text("0", home(n) ? x + 232 : x + 254, lineY(n), 16,
+                                                              home(n) ? Align::Right : Align::Left,
+                                                              colour::Yellow);
+                                              },
+                                          .halfTime =
+                                              [&](int n) {
+                                                  return text("0", home(n) ? x + 272 : x + 290, lineY(n), 12,
+                                                              home(n) ? Align::Right : Align::Left);
+                                              }});
     }
-}
-
-Label& ResultsScreen::t(char group, int n) const {
-    return names_[groupIndex(group)][n];
-}
-Label& ResultsScreen::ht(char group, int n) const {
-    return halfTime_[groupIndex(group)][n];
-}
-Label& ResultsScreen::ft(char group, int n) const {
-    return fullTime_[groupIndex(group)][n];
 }
 
 }  // namespace balvorin

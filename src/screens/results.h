@@ -3,25 +3,17 @@
 // the twelve step timers of the standings that follow.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <vector>
-
 #include "app/design.h"
-#include "app/screen.h"
+#include "screens/group_screens.h"
 
 namespace balvorin {
 
-class ResultsScreen : public Screen {
+// Fixture slot n (1 to 6) of group g ('a' … 'h'): team name, half-time
+// and full-time goals. Row m of a group is slot 2m-1 (home) v slot 2m.
+class ResultsScreen : public FixtureBoardScreen {
 public:
     static constexpr std::string_view kName = "allmatches";
     explicit ResultsScreen(Game& game);
-
-    // Fixture slot n (1 to 6) of group g ('a' … 'h'): team name, half-time
-    // and full-time goals. Row m of a group is slot 2m-1 (home) v slot 2m.
-    Label& t(char group, int n) const;
-    Label& ht(char group, int n) const;
-    Label& ft(char group, int n) const;
 
     static constexpr int kSlots = 6;
     static constexpr int kStageTimers = 12;
@@ -40,12 +32,6 @@ public:
 
     // The stage chain: Tablestimer1, tablestimer2 … tablestimer12.
     Family<Timer> stageTimer;
-
-private:
-    std::array<Family<Label>, 8> names_;
-    std::array<Family<Label>, 8> halfTime_;
-    std::array<Family<Label>, 8> fullTime_;
-    std::vector<std::unique_ptr<Field>> decor_;
 };
 
 }  // namespace balvorin

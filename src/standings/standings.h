@@ -1,4 +1,6 @@
-// The standings: the results screens' way on to the tables.
+// The standings: the results screens' way on to the tables. Both
+// competitions run the one stage routine of standings/stage.h, each with
+// its own table of groups, fixture pattern, chain and fields.
 //
 // The qualification: "Pokračovat" on the results screen runs the
 // standings stage of matchday 1 and starts a chain of one-shot timers whose

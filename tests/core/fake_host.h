@@ -12,7 +12,10 @@ namespace balvorin::test {
 
 class FakeHost : public Host {
 public:
-    bool pictureReadable(const std::string& fullPath) override { return !missing.contains(fullPath); }
+    bool pictureReadable(const std::string& fullPath) override {
+        read.push_back(fullPath);
+        return !missing.contains(fullPath);
+    }
     bool ask(const std::string& question) override {
         questions.push_back(question);
         return answer;
@@ -20,6 +23,7 @@ public:
     void warn(const std::string& line) override { warnings.push_back(line); }
 
     std::set<std::string> missing;
+    std::vector<std::string> read;  // every picture file opened, in order
     bool answer = false;
     std::vector<std::string> questions;
     std::vector<std::string> warnings;

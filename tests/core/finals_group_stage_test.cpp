@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/failure.h"
 #include "app/finals_groups.h"
 #include "app/teams.h"
 #include "app/venues.h"
@@ -97,7 +98,15 @@ TEST_F(Finals, FirstVisitSetsUpTheUsersGroupVenueAndFirstFixture) {
         f.draw(c.group, c.position);
         EXPECT_FALSE(f.tables().b('c', 3).visible());
         EXPECT_FALSE(f.game.click(f.tables().Label13));  // "Zápasy" still dimmed
+        (void)f.hub();                                   // its design flags are read when it is made
+        f.t.host.read.clear();
         f.dispatch();
+        // The round set-up puts the user's flag on its side, then the flag
+        // lookup loads the home side's flag and the away side's.
+        const std::string home = f.hub().home.caption(), away = f.hub().away.caption();
+        const std::vector<std::string> loads = {f.game.path("images/cze.blv"), f.game.path(*flagByCode(home)),
+                                                f.game.path(*flagByCode(away))};
+        EXPECT_EQ(f.t.host.read, loads);
         EXPECT_EQ(f.hub().skupina.caption(), c.heading);
         EXPECT_EQ(f.hub().place.caption(), c.venue);
         for (int n = 1; n <= 4; ++n) {
@@ -239,6 +248,21 @@ TEST_F(Finals, StagesCreditByThePatternAndSortByPoints) {
     EXPECT_FALSE(results().shown());
     EXPECT_FALSE(results().Tablestimer1.on());
     EXPECT_FALSE(results().tablestimer2.on());
+}
+
+// The finals stages read goals as the qualification's do: a caption that
+// is no number ends the game naming its field.
+TEST_F(Finals, AGoalCaptionThatIsNoNumberIsAFailureNamingTheField) {
+    draw('b', 1);
+    dispatch();
+    playMatch("0", "0", "1", "0");
+    results().ft('f', 4).setCaption("x");
+    try {
+        standings();
+        FAIL() << "no failure";
+    } catch (const GameFailure& f) {
+        EXPECT_NE(std::string(f.what()).find("matches.ft_f_4"), std::string::npos) << f.what();
+    }
 }
 
 TEST_F(Finals, ThirdMatchdayStandingsOrder) {
