@@ -17,6 +17,10 @@ inline constexpr std::string_view Skopje = "Skopje City Stadion (Skopje)";
 inline constexpr std::string_view Amsterdam = "The Amsterdam Arena (Amsterdam)";
 inline constexpr std::string_view Sofia = "The Vasil Levski Stadium (Sofia)";
 inline constexpr std::string_view Budapest = "The Ferenc Puskás Stadium (Budapest)";
+inline constexpr std::string_view Zagreb = "Maksimir (Zagreb)";
+inline constexpr std::string_view Stockholm = "Raasunda (Stockholm)";
+inline constexpr std::string_view Reykjavik = "Laugardalsvöllur (Reykjavik)";
+inline constexpr std::string_view Valletta = "Ta'Quali Stadium (Valetta-Ta'Quali)";
 }  // namespace venue
 
 struct FinalsVenue {

@@ -36,11 +36,11 @@ constexpr std::array<QualificationVenue, 13> kQualificationVenues = {{
     {"Nizozemsko", venue::Amsterdam},
     {"Rumunsko", venue::Bucharest},
     {"Bulharsko", venue::Sofia},
-    {"Švédsko", "Raasunda (Stockholm)"},
-    {"Chorvatsko", "Maksimir (Zagreb)"},
-    {"Island", "Laugardalsvöllur (Reykjavik)"},
+    {"Švédsko", venue::Stockholm},
+    {"Chorvatsko", venue::Zagreb},
+    {"Island", venue::Reykjavik},
     {"Maďarsko", venue::Budapest},
-    {"Malta", "Ta'Quali Stadium (Valetta-Ta'Quali)"},
+    {"Malta", venue::Valletta},
 }};
 
 }  // namespace

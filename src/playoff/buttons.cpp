@@ -29,11 +29,11 @@ struct ReturnLegVenue {
 // comes from the team table.
 constexpr std::array<ReturnLegVenue, 6> kReturnLegVenues = {{
     {"Bulharsko", venue::Sofia},
-    {"Chorvatsko", "Maksimir (Zagreb)"},
-    {"Švédsko", "Raasunda (Stockholm)"},
+    {"Chorvatsko", venue::Zagreb},
+    {"Švédsko", venue::Stockholm},
     {"Maďarsko", venue::Budapest},
-    {"Island", "Laugardalsvöllur (Reykjavik)"},
-    {"Malta", "Ta'Quali Stadium (Valetta-Ta'Quali)"},
+    {"Island", venue::Reykjavik},
+    {"Malta", venue::Valletta},
 }};
 
 void setUpUserReturnLeg(Game& g, PlayoffScreen& s) {
