@@ -181,6 +181,70 @@ TEST_F(PlayDay, ARestDayRunsTheMatchdayAtOnce) {
     EXPECT_EQ(rosters().name[1].caption(), "untouched");
 }
 
+// Every line of the squad file lands in its own field, as it stands: line
+// 4k-3 the name of row k, then attack, defence and position code. Values
+// distinct per line, so that two swapped columns show; lines after the 64th
+// are never read.
+TEST(PlayDaySquad, FillsEachRowFromItsFourLinesAsTheyStand) {
+    const std::string dir = ::testing::TempDir() + "/squad-lines";
+    std::filesystem::create_directories(dir + "/data");
+    auto line = [](int i) {
+        switch ((i - 1) % 4) {
+            case 0:
+                return "Hr\xE1\xE8 \"" + std::to_string(i) + "\", st.";  // name with quotes and a comma
+            case 1:
+                return " " + std::to_string(i);  // a blank before the digits stays
+            case 2:
+                return std::to_string(i);
+            default:
+                return "P" + std::to_string(i);
+        }
+    };
+    {
+        std::ofstream squad(dir + "/data/roster.blv");
+        for (int i = 1; i <= 70; ++i) squad << (i > 64 ? std::string("x") : line(i)) << "\r\n";
+    }
+    test::TestGame t(dir);
+    auto& hub = t.game.get<MainHub>();
+    hub.show();
+    auto& r = t.game.get<QualificationLineup>();
+    r.name[3].setCaption("swapped in the last match");
+    t.game.click(hub.Label10);
+    for (int k = 1; k <= 16; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(r.name[k].caption(), "Hráč \"" + std::to_string(4 * k - 3) + "\", st.");
+        EXPECT_EQ(r.us[k].caption(), " " + std::to_string(4 * k - 2));
+        EXPECT_EQ(r.os[k].caption(), std::to_string(4 * k - 1));
+        EXPECT_EQ(r.pos[k].caption(), "P" + std::to_string(4 * k));
+    }
+}
+
+// An opponent the qualification does not know is a day without a match:
+// the score and the resets are done, the user's flag stays written, and the
+// matchday runs as on a rest day.
+TEST_F(PlayDay, AnOpponentOutsideTheTwelveRunsTheMatchdayInstead) {
+    hub().matches.setCaption("2");
+    hub().home.setCaption("Česká republika");
+    hub().away.setCaption("Francie");
+    hub().place.setCaption("Letná (Praha)");
+    hub().tn[1].setCaption("Česká republika");
+    hub().pts[1].setCaption("6");
+    rosters().changes.setText("1");
+    rosters().team2.setCaption("untouched");
+    rosters().f[1].setCaption("2");
+    t.game.get<TablesScreen>().max.setText("1");
+    t.game.click(hub().Label10);
+    EXPECT_EQ(hub().score.caption(), "11500");
+    EXPECT_EQ(hub().htt.text(), "0");
+    EXPECT_EQ(rosters().changes.text(), "3");
+    EXPECT_EQ(rosters().flag1.picture(), "images/czech.blv");
+    EXPECT_EQ(rosters().team2.caption(), "untouched");
+    EXPECT_EQ(rosters().f[1].caption(), "2");  // no form drawn
+    EXPECT_FALSE(rosters().shown());
+    EXPECT_EQ(t.game.get<TablesScreen>().max.text(), "0");
+    EXPECT_EQ(t.game.get<QualificationMatch>().kolo.text(), "1");
+}
+
 TEST(PlayDaySquad, AShortSquadFileEndsTheGameNamingIt) {
     test::TestGame t(makeFolder("short", 63));
     auto& hub = t.game.get<MainHub>();

@@ -55,6 +55,13 @@ TEST(TeamTable, HoldsItsInvariants) {
         stems.insert(row.stem);
         codes.insert(row.code);
         EXPECT_EQ(row.code.size(), 3u) << row.name;
+        // Every strength row lies in the ranges of the table; a slipped digit
+        // leaves them.
+        if (row.name == kUserTeam) continue;
+        ASSERT_TRUE(row.finals) << row.name;
+        EXPECT_TRUE(row.finals->quality >= 4 && row.finals->quality <= 94) << row.name;
+        EXPECT_TRUE(row.finals->attack >= 57 && row.finals->attack <= 253) << row.name;
+        EXPECT_TRUE(row.finals->defence >= 40 && row.finals->defence <= 214) << row.name;
     }
     EXPECT_EQ(allTeams().size(), 82u);
     EXPECT_EQ(names.size(), 82u);
@@ -63,6 +70,12 @@ TEST(TeamTable, HoldsItsInvariants) {
     for (const QualificationRow& row : qualificationRows()) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.away.quality, row.home.quality - 20);
+        if (row.name != kUserTeam) {
+            for (const StrengthRow& side : {row.home, row.away}) {
+                EXPECT_TRUE(side.attack >= 43 && side.attack <= 233);
+                EXPECT_TRUE(side.defence >= 42 && side.defence <= 247);
+            }
+        }
         const TeamRow* team = findTeam(row.name);
         ASSERT_NE(team, nullptr);
         if (row.name != kUserTeam) {
