@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/venues.h"
 #include "core/fake_host.h"
@@ -98,6 +100,41 @@ TEST_F(FinalsDay, LeadsToTheBracketOnceTheTeamIsOut) {
         EXPECT_EQ(h.score.caption(), "777");
         EXPECT_EQ(h.pokracovani.text(), "0");
     }
+}
+
+// The loader works on the finals line-up alone: its own form values gain
+// Int(r × 5) after a reseed each, a negative sum becomes 0 once all sixteen
+// are drawn, the rows return to the file's order, and the opponent's form
+// is the seventeenth draw. The qualification line-up keeps its values.
+TEST_F(FinalsDay, DrawsTheFormOfItsOwnRowsThenTheOpponentsForm) {
+    auto& rosters = t.game.get<QualificationLineup>();
+    std::vector<double> draws;
+    for (int k = 1; k <= 16; ++k) {
+        lineup().f[k].setCaption(k % 2 == 1 ? "-1" : "2");
+        rosters.f[k].setCaption("7");
+        draws.push_back((k % 5 + 0.5) / 5);  // gains 1, 2, 3, 4, 0, 1, …
+    }
+    draws.push_back(0.999999);  // the opponent's form: 55
+    lineup().name[1].setCaption("on the bench after a swap");
+    lineup().changes.setText("0");
+    match().poradi.setText("40");
+    t.game.random().feed(draws);
+    t.game.click(hub().Label10);
+    EXPECT_EQ(t.game.random().draws(), 17u);
+    EXPECT_EQ(t.game.random().reseeds(), 17u);
+    for (int k = 1; k <= 16; ++k) {
+        SCOPED_TRACE(k);
+        const int gain = k % 5;
+        const int form = (k % 2 == 1 ? -1 : 2) + gain;
+        EXPECT_EQ(lineup().f[k].caption(), std::to_string(form < 0 ? 0 : form));
+        EXPECT_EQ(rosters.f[k].caption(), "7");
+    }
+    EXPECT_EQ(lineup().randform.text(), "55");
+    EXPECT_EQ(lineup().name[1].caption(), "Hrac");
+    EXPECT_EQ(hub().htt.text(), "0");
+    EXPECT_EQ(lineup().changes.text(), "3");
+    EXPECT_EQ(match().poradi.text(), "10");
+    EXPECT_EQ(lineup().flag2.picture(), "images/france.blv");
 }
 
 TEST_F(FinalsDay, LoadsTheOpponentsOneRowOnEitherSide) {
