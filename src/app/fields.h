@@ -38,6 +38,7 @@ struct Rgb {
 namespace colour {
 inline constexpr Rgb White{255, 255, 255};
 inline constexpr Rgb Yellow{255, 255, 0};
+inline constexpr Rgb Green{0, 255, 0};  // a tie's winner, the match speed bar
 inline constexpr Rgb Black{0, 0, 0};
 inline constexpr Rgb QualificationGreen{0, 128, 0};
 inline constexpr Rgb FinalsBlue{0, 0, 128};
