@@ -251,7 +251,6 @@ public:
     int interval() const { return interval_; }
     void setInterval(int ms);
     bool isStep() const { return step_; }
-    bool hasHandler() const { return static_cast<bool>(onTick_); }
     void onTick(std::function<void()> handler) { onTick_ = std::move(handler); }
 
     std::optional<std::string> property(std::string_view prop) const override;
