@@ -92,6 +92,16 @@ struct Tie {
     std::string_view second;
     std::string_view venue;
 };
+constexpr std::array<Tie, 8> kRoundOf16Ties = {{
+    {"medal", "t1", "t2", "stad1"},
+    {"medal", "t3", "t4", "stad2"},
+    {"medal", "t5", "t6", "stad3"},
+    {"medal", "t7", "t8", "stad4"},
+    {"medal", "t9", "t10", "stad5"},
+    {"medal", "t11", "t12", "stad6"},
+    {"medal", "t13", "t14", "stad7"},
+    {"medal", "t15", "t16", "stad8"},
+}};
 constexpr std::array<Tie, 4> kQuarterFinals = {{
     {"medal", "tq1", "tq2", "stad9"},
     {"medal", "tq3", "tq4", "stad10"},
@@ -152,11 +162,11 @@ void returnToBracket(Game& game) {
     tables.hide();
 }
 
-// The user's tie of the knock-out stage, the first in the stage's order
+// The user's tie of a knock-out round, the first in the round's order
 // that holds the user's team; "n/a" when it is out.
-void setUpKnockoutMatch(Game& game, const KnockoutStage& stage) {
+void setUpKnockoutMatch(Game& game, std::span<const Tie> ties) {
     auto& hub = game.get<FinalsHub>();
-    for (const Tie& tie : stage.ties) {
+    for (const Tie& tie : ties) {
         const Label& first = labelOn(game, tie.screen, tie.first);
         const Label& second = labelOn(game, tie.screen, tie.second);
         if (first.caption() != kUserTeam && second.caption() != kUserTeam) continue;
@@ -233,16 +243,7 @@ void buildRoundOf16(Game& game) {
         bracket.t[++slot].setCaption(tables.t(pair.winnerGroup, 1).caption());
         bracket.t[++slot].setCaption(tables.t(pair.runnerUpGroup, 2).caption());
     }
-    auto& hub = game.get<FinalsHub>();
-    for (int k = 1; k <= static_cast<int>(kRoundOf16.size()); ++k) {
-        const BracketPair& pair = kRoundOf16[static_cast<std::size_t>(k - 1)];
-        const std::string& winner = tables.t(pair.winnerGroup, 1).caption();
-        const std::string& runnerUp = tables.t(pair.runnerUpGroup, 2).caption();
-        if (winner != kUserTeam && runnerUp != kUserTeam) continue;
-        setFixture(hub, winner, runnerUp, bracket.stad[k].caption());
-        return;
-    }
-    setNoFixture(hub);
+    setUpKnockoutMatch(game, kRoundOf16Ties);
 }
 
 // The set-up step counts the rounds set up. It moves on only while it
@@ -307,7 +308,7 @@ void prepareNextFinalsMatch(Game& game) {
     for (const KnockoutStage& stage : kKnockoutStages)
         if (counter >= stage.from && counter <= stage.to && counter == whole(counter)) knockout = &stage;
     if (knockout != nullptr)
-        setUpKnockoutMatch(game, *knockout);
+        setUpKnockoutMatch(game, knockout->ties);
     else
         groupPass(game);
     lookUpFlags(game);
