@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/failure.h"
 #include "ui/frontend.h"
 
 int main(int argc, char** argv) {
@@ -16,12 +17,13 @@ int main(int argc, char** argv) {
         if (frontEnd.over()) return frontEnd.exitCode();
         return app.exec();
     } catch (const std::exception& fault) {
-        const std::string cause = std::string("Vnitřní chyba hry: ") + fault.what();
+        const std::string cause = balvorin::internalFault(fault);
         std::cerr << "Balvorin: " << cause << "\n";
         balvorin::ui::showFailure(cause);
     } catch (...) {
-        std::cerr << "Balvorin: Vnitřní chyba hry.\n";
-        balvorin::ui::showFailure("Vnitřní chyba hry.");
+        const std::string cause = balvorin::internalFault();
+        std::cerr << "Balvorin: " << cause << "\n";
+        balvorin::ui::showFailure(cause);
     }
     return 3;
 }

@@ -1,5 +1,6 @@
 // Captions that switch a button's meaning: a handler reads the caption to
-// know which of its two jobs to do, so writer and reader share one text.
+// know which of its two jobs to do, so the design value, every writer and
+// every reader share one text.
 #pragma once
 
 #include <string_view>

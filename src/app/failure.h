@@ -17,4 +17,13 @@ public:
 // Thrown when the game ends on the player's word; nothing is saved by it.
 struct GameEnded {};
 
+// The cause named when a chain is ended by an exception that is no
+// GameFailure: a fault of the program, not of the game folder.
+inline std::string internalFault(const std::exception& fault) {
+    return std::string("Vnitřní chyba hry: ") + fault.what();
+}
+inline std::string internalFault() {
+    return "Vnitřní chyba hry.";
+}
+
 }  // namespace balvorin

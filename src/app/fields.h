@@ -38,6 +38,7 @@ struct Rgb {
 namespace colour {
 inline constexpr Rgb White{255, 255, 255};
 inline constexpr Rgb Yellow{255, 255, 0};
+inline constexpr Rgb Green{0, 255, 0};  // a tie's winner, the match speed bar
 inline constexpr Rgb Black{0, 0, 0};
 inline constexpr Rgb QualificationGreen{0, 128, 0};
 inline constexpr Rgb FinalsBlue{0, 0, 128};
@@ -250,7 +251,6 @@ public:
     int interval() const { return interval_; }
     void setInterval(int ms);
     bool isStep() const { return step_; }
-    bool hasHandler() const { return static_cast<bool>(onTick_); }
     void onTick(std::function<void()> handler) { onTick_ = std::move(handler); }
 
     std::optional<std::string> property(std::string_view prop) const override;

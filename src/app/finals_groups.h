@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/group_size.h"
 #include "app/venues.h"
 
 namespace balvorin::finals_groups {
@@ -22,6 +23,13 @@ inline constexpr int kMatchdays = 3;
 inline constexpr std::string_view kDrawHeading = "Rozlosování do skupin MS";
 
 inline constexpr std::array<char, kGroups> kLetters = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+
+// Every group's letter and size, in the order a to h.
+inline constexpr std::array<GroupSize, kGroups> kSizes = [] {
+    std::array<GroupSize, kGroups> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = {kLetters[i], kTeams};
+    return out;
+}();
 
 struct FinalsGroup {
     char letter;

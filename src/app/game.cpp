@@ -32,11 +32,7 @@ Screen* Game::existing(std::string_view name) const {
 
 void Game::setTrace(std::function<void(const std::string&)> sink) {
     trace_ = std::move(sink);
-    if (!trace_) {
-        random_.setTrace(nullptr);
-        return;
-    }
-    random_.setTrace(trace_);
+    random_.setTrace(trace_);  // an empty sink turns the draws' trace off too
 }
 
 std::string Game::path(std::string_view relative) const {

@@ -15,6 +15,8 @@
 #include <span>
 #include <string_view>
 
+#include "app/group_size.h"
+
 namespace balvorin {
 
 namespace groups {
@@ -51,7 +53,7 @@ struct QualificationGroup {
     std::span<const std::string_view> teams;  // master order: slot n is teams[n-1]
     std::span<const int> seedSlots;           // seed k stands in master slot seedSlots[k-1]
 
-    int size() const { return static_cast<int>(teams.size()); }
+    constexpr int size() const { return static_cast<int>(teams.size()); }
 };
 
 inline constexpr std::array<QualificationGroup, 8> kQualificationGroups = {{
@@ -66,6 +68,14 @@ inline constexpr std::array<QualificationGroup, 8> kQualificationGroups = {{
 }};
 
 namespace groups {
+
+// Every group's letter and size, in the order a to h.
+inline constexpr std::array<GroupSize, 8> kSizes = [] {
+    std::array<GroupSize, 8> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = {kQualificationGroups[i].letter, kQualificationGroups[i].size()};
+    return out;
+}();
 
 inline constexpr int kMatchdays = 14;
 inline constexpr int kRows = 3;  // result rows a matchday: row m is slot 2m-1 (home) v slot 2m (away)

@@ -232,10 +232,10 @@ int Driver::run(std::istream& script) {
     } catch (const std::exception& fault) {
         // Any other exception a handler lets through ends the game the same
         // way, naming the cause, as the window does.
-        out_ << "failure: Vnitřní chyba hry: " << fault.what() << "\n";
+        out_ << "failure: " << internalFault(fault) << "\n";
         return 3;
     } catch (...) {
-        out_ << "failure: Vnitřní chyba hry.\n";
+        out_ << "failure: " << internalFault() << "\n";
         return 3;
     }
     return 0;

@@ -3,13 +3,12 @@
 // the set-up of the first visit after the draw, the round set-up, the
 // round-of-16 bracket, the knock-out tie, the flags and the hand-off.
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/captions.h"
 #include "app/decimal.h"
-#include "app/failure.h"
 #include "app/finals_groups.h"
 #include "app/knockout.h"
 #include "app/teams.h"
@@ -87,48 +86,50 @@ constexpr std::array<BracketPair, 8> kRoundOf16 = {{
 // A knock-out tie as the bracket screens hold it: the first slot is the
 // home side, and the venue caption goes to the hub as it stands.
 struct Tie {
-    std::string_view screen;
-    std::string_view first;
-    std::string_view second;
-    std::string_view venue;
+    const Label& first;
+    const Label& second;
+    const Label& venue;
 };
-constexpr std::array<Tie, 4> kQuarterFinals = {{
-    {"medal", "tq1", "tq2", "stad9"},
-    {"medal", "tq3", "tq4", "stad10"},
-    {"medal", "tq5", "tq6", "stad11"},
-    {"medal", "tq7", "tq8", "stad12"},
-}};
-constexpr std::array<Tie, 2> kSemiFinals = {{
-    {"medal2", "tq1", "tq2", "stad1"},
-    {"medal2", "tq3", "tq4", "stad2"},
-}};
+using Ties = std::vector<Tie>;
+
+Ties roundOf16Ties(Game& game) {
+    auto& m = game.get<RoundOf16Screen>();
+    Ties ties;
+    for (int k = 1; k <= 8; ++k) ties.push_back({m.t[2 * k - 1], m.t[2 * k], m.stad[k]});
+    return ties;
+}
+
+Ties quarterFinalTies(Game& game) {
+    auto& m = game.get<RoundOf16Screen>();
+    Ties ties;
+    for (int k = 1; k <= 4; ++k) ties.push_back({m.tq[2 * k - 1], m.tq[2 * k], m.stad[8 + k]});
+    return ties;
+}
+
+Ties semiFinalTies(Game& game) {
+    auto& m2 = game.get<SemiFinalsScreen>();
+    return {{m2.tq[1], m2.tq[2], m2.stad[1]}, {m2.tq[3], m2.tq[4], m2.stad[2]}};
+}
+
 // The match for third place is looked at before the final.
-constexpr std::array<Tie, 2> kLastMatches = {{
-    {"medal2", "bt1", "bt2", "stad3"},
-    {"medal2", "ft1", "ft2", "stad4"},
-}};
+Ties lastMatchTies(Game& game) {
+    auto& m2 = game.get<SemiFinalsScreen>();
+    return {{m2.bt[1], m2.bt[2], m2.stad[3]}, {m2.ft[1], m2.ft[2], m2.stad[4]}};
+}
 
 // The stage set up at each value of the knock-out counter: the bracket
 // screens hand the tables back at 2, 4 and 6; 1, 3 and 5 lead to the same.
 struct KnockoutStage {
     int from, to;
-    std::span<const Tie> ties;
+    Ties (*ties)(Game&);
 };
 constexpr std::array<KnockoutStage, 3> kKnockoutStages = {{
-    {1, 2, kQuarterFinals},
-    {3, 4, kSemiFinals},
-    {5, 6, kLastMatches},
+    {1, 2, quarterFinalTies},
+    {3, 4, semiFinalTies},
+    {5, 6, lastMatchTies},
 }};
 
 // ---- Steps ---------------------------------------------------------------
-
-Label& labelOn(Game& game, std::string_view screenName, std::string_view fieldName) {
-    Screen* screen = game.screen(screenName);
-    Field* field = screen != nullptr ? screen->field(fieldName) : nullptr;
-    if (field == nullptr || field->kind() != FieldKind::Label)
-        throw GameFailure("Pole " + std::string(screenName) + "." + std::string(fieldName) + " chybí.");
-    return static_cast<Label&>(*field);
-}
 
 void setFixture(FinalsHub& hub, std::string_view home, std::string_view away, std::string_view place) {
     hub.home.setCaption(std::string(home));
@@ -152,15 +153,13 @@ void returnToBracket(Game& game) {
     tables.hide();
 }
 
-// The user's tie of the knock-out stage, the first in the stage's order
+// The user's tie of a knock-out round, the first in the round's order
 // that holds the user's team; "n/a" when it is out.
-void setUpKnockoutMatch(Game& game, const KnockoutStage& stage) {
+void setUpKnockoutMatch(Game& game, const Ties& ties) {
     auto& hub = game.get<FinalsHub>();
-    for (const Tie& tie : stage.ties) {
-        const Label& first = labelOn(game, tie.screen, tie.first);
-        const Label& second = labelOn(game, tie.screen, tie.second);
-        if (first.caption() != kUserTeam && second.caption() != kUserTeam) continue;
-        setFixture(hub, first.caption(), second.caption(), labelOn(game, tie.screen, tie.venue).caption());
+    for (const Tie& tie : ties) {
+        if (tie.first.caption() != kUserTeam && tie.second.caption() != kUserTeam) continue;
+        setFixture(hub, tie.first.caption(), tie.second.caption(), tie.venue.caption());
         return;
     }
     setNoFixture(hub);
@@ -233,16 +232,7 @@ void buildRoundOf16(Game& game) {
         bracket.t[++slot].setCaption(tables.t(pair.winnerGroup, 1).caption());
         bracket.t[++slot].setCaption(tables.t(pair.runnerUpGroup, 2).caption());
     }
-    auto& hub = game.get<FinalsHub>();
-    for (int k = 1; k <= static_cast<int>(kRoundOf16.size()); ++k) {
-        const BracketPair& pair = kRoundOf16[static_cast<std::size_t>(k - 1)];
-        const std::string& winner = tables.t(pair.winnerGroup, 1).caption();
-        const std::string& runnerUp = tables.t(pair.runnerUpGroup, 2).caption();
-        if (winner != kUserTeam && runnerUp != kUserTeam) continue;
-        setFixture(hub, winner, runnerUp, bracket.stad[k].caption());
-        return;
-    }
-    setNoFixture(hub);
+    setUpKnockoutMatch(game, roundOf16Ties(game));
 }
 
 // The set-up step counts the rounds set up. It moves on only while it
@@ -307,7 +297,7 @@ void prepareNextFinalsMatch(Game& game) {
     for (const KnockoutStage& stage : kKnockoutStages)
         if (counter >= stage.from && counter <= stage.to && counter == whole(counter)) knockout = &stage;
     if (knockout != nullptr)
-        setUpKnockoutMatch(game, *knockout);
+        setUpKnockoutMatch(game, knockout->ties(game));
     else
         groupPass(game);
     lookUpFlags(game);

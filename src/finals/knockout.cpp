@@ -22,9 +22,6 @@
 namespace balvorin::finals {
 namespace {
 
-// The winner of a tie is marked in green on the bracket for good.
-constexpr Rgb kWinnerGreen{0, 255, 0};
-
 // These teams score one goal more in every simulated tie.
 constexpr std::array<std::string_view, 5> kFavourites = {"Německo", "Itálie", "Francie", "Argentina",
                                                          "Brazílie"};
@@ -136,7 +133,7 @@ bool isFavourite(std::string_view team) {
 void advance(const Tie& tie, Slot& winner, Slot& loser) {
     tie.winnerTo.setCaption(winner.team.caption());
     if (tie.loserTo) tie.loserTo->setCaption(loser.team.caption());
-    winner.team.setColour(kWinnerGreen);
+    winner.team.setColour(colour::Green);  // on the bracket for good
 }
 
 // A level tie: two coin digits, each drawn right after a reseed, until they

@@ -5,6 +5,7 @@
 #include "app/finals_groups.h"
 #include "app/knockout.h"
 #include "matchday/matchday.h"
+#include "matchday/matchday_number.h"
 #include "screens/brackets.h"
 #include "screens/finals_hub.h"
 #include "screens/finals_master.h"
@@ -54,11 +55,9 @@ void dispatchFinalsMatchday(Game& game) {
         return;
     }
     game.get<FinalsResultsScreen>().show();
-    const double matchday = match.kolo.number();
     // The group stage meets only matchdays 1 to 3; any other counter lists
     // nothing and leaves the screen as it was.
-    if (matchday >= 1 && matchday <= finals_groups::kMatchdays && matchday == whole(matchday))
-        writeFixtures(game, static_cast<int>(matchday));
+    if (const int matchday = finalsMatchdayNumber(match)) writeFixtures(game, matchday);
     match.Text1.advance();
 }
 

@@ -9,6 +9,7 @@
 #include "app/finals_groups.h"
 #include "app/teams.h"
 #include "matchday/matchday.h"
+#include "matchday/matchday_number.h"
 #include "screens/finals_hub.h"
 #include "screens/main_hub.h"
 #include "screens/match.h"
@@ -67,7 +68,7 @@ void drawResults(Game& game, int matchday) {
 // The user's match over its fixture: the row that the fixture pattern
 // gives the user's draw position (1 as group winner, 2 as play-off
 // winner), in the group the hub names; the captions go over unchanged.
-void copyUserResult(Game& game, int matchday) {
+void placeUserResult(Game& game, int matchday) {
     auto& qualificationHub = game.get<MainHub>();
     int position = 0;
     if (qualificationHub.tn[1].caption() == kUserTeam)
@@ -78,28 +79,17 @@ void copyUserResult(Game& game, int matchday) {
     if (position == 0 || group == nullptr) return;
     // Outside the three group matchdays (never in play) the group winner's
     // fixture is the first, the play-off winner's the second.
-    const int fixture = matchday >= 1 && matchday <= finals_groups::kMatchdays
-                            ? finals_groups::fixtureOf(matchday, position)
-                            : position;
-    const int home = 2 * fixture - 1, away = 2 * fixture;
-    auto& match = game.get<FinalsMatch>();
-    auto& results = game.get<FinalsResultsScreen>();
-    results.ht(group->letter, home).setCaption(match.polocas1.caption());
-    results.ht(group->letter, away).setCaption(match.polocas2.caption());
-    results.ft(group->letter, home).setCaption(match.score1.caption());
-    results.ft(group->letter, away).setCaption(match.score2.caption());
+    const int fixture = matchday != 0 ? finals_groups::fixtureOf(matchday, position) : position;
+    copyUserResult(game.get<FinalsMatch>(), game.get<FinalsResultsScreen>(), group->letter, 2 * fixture - 1);
 }
 
 }  // namespace
 
 void drawFinalsResults(Game& game) {
     game.random().reseed();
-    const double counter = game.get<FinalsMatch>().kolo.number();
-    const bool groupMatchday =
-        counter >= 1 && counter <= finals_groups::kMatchdays && counter == whole(counter);
-    const int matchday = groupMatchday ? static_cast<int>(counter) : 0;
-    if (groupMatchday) drawResults(game, matchday);
-    copyUserResult(game, matchday);
+    const int matchday = finalsMatchdayNumber(game.get<FinalsMatch>());
+    if (matchday != 0) drawResults(game, matchday);
+    placeUserResult(game, matchday);
 }
 
 }  // namespace balvorin::matchday

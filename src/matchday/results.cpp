@@ -15,15 +15,6 @@
 namespace balvorin::matchday {
 namespace {
 
-// The four captions of the user's match, unchanged, into its row: the home
-// side's goals into the odd slot.
-void copyUserResult(const QualificationMatch& match, ResultsScreen& screen, char group, int homeSlot) {
-    screen.ht(group, homeSlot).setCaption(match.polocas1.caption());
-    screen.ht(group, homeSlot + 1).setCaption(match.polocas2.caption());
-    screen.ft(group, homeSlot).setCaption(match.score1.caption());
-    screen.ft(group, homeSlot + 1).setCaption(match.score2.caption());
-}
-
 int goalTerm(Random& random, double factor) {
     return random.draw(factor, 0);
 }

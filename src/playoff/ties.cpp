@@ -10,7 +10,6 @@
 namespace balvorin::playoff {
 namespace {
 
-constexpr Rgb kWinnerGreen{0, 255, 0};
 constexpr double kQualifiedFactor = 1.2;
 constexpr double kEliminatedFactor = 0.95;
 constexpr double kScorePerGoal = 1800;
@@ -55,7 +54,7 @@ void decideTie(PlayoffScreen& s, int k, Random& random) {
     }
     Label& winner = homeWins ? s.ot[away] : s.ot[home];
     s.p[8 + k].setCaption(winner.caption());
-    winner.setColour(kWinnerGreen);
+    winner.setColour(colour::Green);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/captions.h"
 #include "app/design.h"
 #include "app/screen.h"
 #include "app/venues.h"
@@ -26,7 +27,7 @@ public:
     Label Label9{*this, "Label9", design::plate("Konec hry", hub::at::Button(0))};
     Label Label11{*this, "Label11", design::plate("Tabulky", hub::at::Button(1))};
     Label Label12{*this, "Label12", design::plate("Poslední zápasy", hub::at::Button(3))};
-    Label Label10{*this, "Label10", design::plate("Hrací den", hub::at::Button(4))};
+    Label Label10{*this, "Label10", design::plate(std::string(caption::PlayDay), hub::at::Button(4))};
 
     TextField round{*this, "round", "0"};
     TextField htt{*this, "htt", "1"};

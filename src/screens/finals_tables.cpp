@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/captions.h"
 #include "app/finals_groups.h"
 
 namespace balvorin {
@@ -12,18 +13,19 @@ constexpr int kColumns[4] = {28, 186, 344, 502};
 }  // namespace
 
 FinalsTablesScreen::FinalsTablesScreen(Game& game)
-    : GroupTablesScreen(game, std::string(kName),
-                        {.screen = {.background = "design:bg-finals",
-                                    .stage = colour::FinalsBlue,
-                                    .gameCursor = false,
-                                    .title = "BLVR - Mistrovství světa"},
-                         .heading = {.caption = std::string(finals_groups::kDrawHeading),
-                                     .at = pixels(224, 464, 200, 17),
-                                     .colour = colour::Yellow,
-                                     .align = Align::Center,
-                                     .backdrop = true},
-                         .matches = design::plate("Zápasy", pixels(96, 459, 113, 25), false),
-                         .mainMenu = design::plate("Hlavní menu", pixels(440, 459, 113, 25))}) {
+    : GroupTablesScreen(
+          game, std::string(kName),
+          {.screen = {.background = "design:bg-finals",
+                      .stage = colour::FinalsBlue,
+                      .gameCursor = false,
+                      .title = "BLVR - Mistrovství světa"},
+           .heading = {.caption = std::string(finals_groups::kDrawHeading),
+                       .at = pixels(224, 464, 200, 17),
+                       .colour = colour::Yellow,
+                       .align = Align::Center,
+                       .backdrop = true},
+           .matches = design::plate("Zápasy", pixels(96, 459, 113, 25), false),
+           .mainMenu = design::plate(std::string(caption::MainMenu), pixels(440, 459, 113, 25))}) {
     addDecor(std::make_unique<Picture>(
         *this, "Image1", PictureDesign{.picture = "design:title-finals", .at = pixels(8, 4, 205, 113)}));
     addDecor(std::make_unique<Picture>(

@@ -12,17 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "app/group_size.h"
 #include "app/screen.h"
 
 namespace balvorin {
 
 // 0 for group a … 7 for group h; any other letter is a failure.
 std::size_t groupIndex(char group);
-
-struct GroupSize {
-    char letter;
-    int size;  // slots or positions 1 … size
-};
 
 // A family of labels per group: <stem>_<g>_<n>.
 class GroupLabels {

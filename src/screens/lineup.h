@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/captions.h"
 #include "app/design.h"
 #include "app/screen.h"
 
@@ -84,7 +85,7 @@ public:
     Timer outtimer{*this, "outtimer", 1, false};  // opens the bench
     Timer intimer{*this, "intimer", 1, false};    // swaps the rows
 
-    Label Label10{*this, "Label10", design::plate("Hrát zápas", pixels(490, 458, 120, 28))};
+    Label Label10{*this, "Label10", design::plate(std::string(caption::Kickoff), pixels(490, 458, 120, 28))};
     Picture Image2{*this, "Image2", {.picture = "design:arrow-left", .at = pixels(50, 463, 18, 18)}};
     Picture Image3{*this, "Image3", {.picture = "design:arrow-right", .at = pixels(162, 463, 18, 18)}};
     Picture Image5{*this, "Image5", {.picture = "design:arrow-left", .at = pixels(250, 463, 18, 18)}};

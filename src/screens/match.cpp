@@ -27,7 +27,6 @@ int slotTop(int slot) {
 
 // The speed bar's blocks, one per level.
 constexpr int kBlockLeft = 4200, kBlockStep = 600, kBlockTop = 1080, kBlockWidth = 615, kBlockHeight = 135;
-constexpr Rgb kBlockGreen{0, 255, 0};
 
 // A pixel's centre in twips, so that a line of odd thickness lands on whole pixels.
 constexpr int mid(int pixel) {
@@ -143,7 +142,7 @@ MatchScreen::MatchScreen(Game& game, std::string name, Stage stage)
             *this, "spd" + std::to_string(n),
             ShapeDesign{.at = {kBlockLeft + kBlockStep * (n - 1), kBlockTop, kBlockWidth, kBlockHeight},
                         .shape = ShapeKind::Rectangle,
-                        .fill = kBlockGreen,
+                        .fill = colour::Green,
                         .border = std::nullopt,
                         .visible = n <= 3});
     });

@@ -1,5 +1,6 @@
 #include "screens/tables.h"
 
+#include "app/captions.h"
 #include "app/groups.h"
 
 namespace balvorin {
@@ -13,15 +14,16 @@ constexpr const char* kHeadingNames[8] = {"Label15", "Label1", "Label2", "Label3
 }  // namespace
 
 TablesScreen::TablesScreen(Game& game)
-    : GroupTablesScreen(game, std::string(kName),
-                        {.screen = {.background = "design:bg-qualification", .gameCursor = false},
-                         .heading = {.caption = "Tabulky po I. kole",
-                                     .at = pixels(240, 464, 169, 17),
-                                     .colour = colour::Yellow,
-                                     .align = Align::Center,
-                                     .backdrop = true},
-                         .matches = design::plate("Zápasy", pixels(120, 459, 113, 25)),
-                         .mainMenu = design::plate("Hlavní menu", pixels(416, 459, 113, 25))}) {
+    : GroupTablesScreen(
+          game, std::string(kName),
+          {.screen = {.background = "design:bg-qualification", .gameCursor = false},
+           .heading = {.caption = "Tabulky po I. kole",
+                       .at = pixels(240, 464, 169, 17),
+                       .colour = colour::Yellow,
+                       .align = Align::Center,
+                       .backdrop = true},
+           .matches = design::plate("Zápasy", pixels(120, 459, 113, 25)),
+           .mainMenu = design::plate(std::string(caption::MainMenu), pixels(416, 459, 113, 25))}) {
     addDecor(std::make_unique<Picture>(
         *this, "Image1",
         PictureDesign{.picture = "design:tables-corner-left", .at = pixels(0, 0, 270, 112)}));

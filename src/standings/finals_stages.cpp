@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kSortPasses = 6;
 
-constexpr std::array<StageGroup, finals_groups::kGroups> kGroups = [] {
-    std::array<StageGroup, finals_groups::kGroups> out{};
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = {finals_groups::kLetters[i], finals_groups::kTeams};
-    return out;
-}();
-
 std::optional<Row> finalsRow(int matchday, char /*group*/, int m) {
     if (matchday < 1 || matchday > finals_groups::kMatchdays || m < 1 || m > 2) return std::nullopt;
     const finals_groups::Fixture& f = finals_groups::fixture(matchday, m);
@@ -32,7 +26,7 @@ std::optional<Row> finalsRow(int matchday, char /*group*/, int m) {
 constexpr std::array<StageStep, finals_groups::kMatchdays> kChain = {{{1, 0}, {2, 0}, {3, 0}}};
 
 constexpr Competition kFinals{
-    .groups = kGroups,
+    .groups = finals_groups::kSizes,
     .rows = 2,
     .row = finalsRow,
     .sortPasses = kSortPasses,

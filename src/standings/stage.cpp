@@ -29,7 +29,7 @@ void creditRow(const Label& home, const Label& away, Label& homePoints, Label& a
 // with a fixture that day.
 std::vector<char> credit(const Competition& c, const StandingsFields& f, int matchday) {
     std::vector<char> credited;
-    for (const StageGroup& group : c.groups) {
+    for (const GroupSize& group : c.groups) {
         const char g = group.letter;
         if (!c.row(matchday, g, 1)) continue;
         for (int m = 1; m <= c.rows; ++m) {
@@ -44,7 +44,7 @@ std::vector<char> credit(const Competition& c, const StandingsFields& f, int mat
 }
 
 int sizeOf(const Competition& c, char letter) {
-    for (const StageGroup& group : c.groups)
+    for (const GroupSize& group : c.groups)
         if (group.letter == letter) return group.size;
     return 0;
 }

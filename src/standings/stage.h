@@ -13,6 +13,7 @@
 
 #include "app/fields.h"
 #include "app/game.h"
+#include "app/group_size.h"
 #include "app/screen.h"
 
 namespace balvorin::standings {
@@ -23,19 +24,14 @@ struct Row {
     int away;
 };
 
-struct StageGroup {
-    char letter;
-    int size;  // master slots, display positions
-};
-
 // The matchdays whose stage a step of the chain runs (one or two; 0 is
 // none): step 0 in the click on the results screen, step k in the tick of
 // step timer k.
 using StageStep = std::array<int, 2>;
 
 struct Competition {
-    std::span<const StageGroup> groups;  // crediting and rebuild in this order
-    int rows;                            // result rows of a group on a matchday
+    std::span<const GroupSize> groups;  // crediting and rebuild in this order
+    int rows;                           // result rows of a group on a matchday
     // Row m of a group on a matchday in master slots; none for a group that
     // has no fixture that day (nor any other row).
     std::optional<Row> (*row)(int matchday, char group, int m);

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kSortPasses = 8;
 
-constexpr std::array<StageGroup, 8> kGroups = [] {
-    std::array<StageGroup, 8> out{};
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = {kQualificationGroups[i].letter, static_cast<int>(kQualificationGroups[i].teams.size())};
-    return out;
-}();
-
 std::optional<Row> qualificationRow(int matchday, char group, int m) {
     const QualificationGroup* g = groups::find(group);
     if (g == nullptr) return std::nullopt;
@@ -40,7 +33,7 @@ constexpr std::array<StageStep, ResultsScreen::kStageTimers + 1> kChain = [] {
 }();
 
 constexpr Competition kQualification{
-    .groups = kGroups,
+    .groups = groups::kSizes,
     .rows = groups::kRows,
     .row = qualificationRow,
     .sortPasses = kSortPasses,

@@ -729,10 +729,10 @@ void paintFlagPlaceholder(QPainter& p, QSize size) {
     p.drawRect(cloth);
 }
 
-// The game's name beside a ball, over a green swoosh; everything stays in
-// the upper left, clear of the panels the match screen puts round it.
-// The game's title lettering over a swoosh, with a tag under the name;
+// The game's name beside a ball, over a swoosh, with a tag under the name;
 // the swoosh and the tag take the colour of the screens it stands on.
+// Everything stays in the upper left, clear of the panels the match screen
+// puts round it.
 void paintTitle(QPainter& p, QColor swooshColour, QColor tagColour, const QString& tagText) {
     const QPointF ballCentre(42, 44);
     const double radius = 30;

@@ -73,9 +73,9 @@ void FrontEnd::guarded(Chain chain) {
     } catch (const GameFailure& failure) {
         failed(failure.what());
     } catch (const std::exception& fault) {
-        failed("Vnitřní chyba hry: " + std::string(fault.what()));
+        failed(internalFault(fault));
     } catch (...) {
-        failed("Vnitřní chyba hry.");
+        failed(internalFault());
     }
     busy_ = false;
     if (over_) {
