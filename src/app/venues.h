@@ -9,6 +9,8 @@ namespace balvorin {
 
 // Venues of the qualification that the hub and the match screen word alike.
 namespace venue {
+// The hub's word for the home ground of the user's team.
+inline constexpr std::string_view Letna = "Letná (Praha)";
 inline constexpr std::string_view Bucharest = "The Lia Manoliu Stadium (Bucharesti)";
 inline constexpr std::string_view AndorraLaVella = "The Éstadi Comunal (Andorra la Vella)";
 inline constexpr std::string_view Yerevan = "The Hrozdan National Stadium (Yerevan)";

@@ -15,7 +15,7 @@
 namespace balvorin::hub {
 
 namespace {
-constexpr std::string_view kLetna = "Letná (Praha)";
+constexpr std::string_view kLetna = venue::Letna;
 constexpr std::string_view kNone = kNoTeam;
 
 // Matchday N: the user's fixture as the fixture pattern gives it, with its

@@ -6,6 +6,7 @@
 #include "app/captions.h"
 #include "app/game.h"
 #include "app/teams.h"
+#include "app/venues.h"
 #include "hub/hub.h"
 #include "screens/main_hub.h"
 #include "screens/match.h"
@@ -32,7 +33,7 @@ void endOfGroup(MainHub& hub, const TablesScreen& tables) {
         hub.date.setCaption(std::string(kPlayoffDate));
         hub.flag1.load("images/cze.blv");
         if (auto flag = flagByCode(hub.away.caption())) hub.flag2.load(*flag);
-        hub.place.setCaption("Letná (Praha)");
+        hub.place.setCaption(std::string(venue::Letna));
     } else {
         hub.home.setCaption(std::string(kNoTeam));
         hub.away.setCaption(std::string(kNoTeam));
@@ -43,8 +44,8 @@ void endOfGroup(MainHub& hub, const TablesScreen& tables) {
     }
     hub.tn[1].setColour(colour::Yellow);
     hub.pts[1].setColour(colour::Yellow);
-    hub.tn[2].setColour(Rgb{0, 255, 0});
-    hub.pts[2].setColour(Rgb{0, 255, 0});
+    hub.tn[2].setColour(colour::Green);
+    hub.pts[2].setColour(colour::Green);
 }
 
 }  // namespace

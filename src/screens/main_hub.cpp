@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/groups.h"
+#include "app/venues.h"
 
 namespace balvorin {
 namespace {
@@ -51,7 +52,7 @@ MainHub::MainHub(Game& game)
                                         .emblem = "design:emblem-tournament",
                                         .emblemAt = pixels(352, 169, 120, 110),
                                         .boxLine3 = "Stadion :",
-                                        .boxValue3 = "Letná (Praha)",
+                                        .boxValue3 = std::string(venue::Letna),
                                         .tableRows = 7,
                                         .playedOf = "zápasů z ",
                                         .playedTotal = "14",
