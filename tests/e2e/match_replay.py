@@ -358,6 +358,21 @@ def fiddle(d, lu, scr):
                     bad(f"swap rows {k},{11+j} column {c}")
         elif int(before["changes"]) > 0: bad("bench did not open with changes left")
 
+# "Volby trenéra", line-up changes, "Pokračovat": the match carries on
+# where it stood, with strengths recomputed from the line-up.
+def pause_and_resume(d, scr, lu, st):
+    d.run(f"click {scr}.Label12")
+    v, _ = d.read(f"{lu}.Label10", f"{scr}.maintimer.enabled", f"{lu}.visible")
+    if v != ["Pokračovat", "false", "true"]: bad(f"pause: {v}")
+    fiddle(d, lu, scr)
+    before = lineup_fields(d, lu)
+    d.run("trace on", f"click {lu}.Label10", "trace off")
+    kickoff_check(d, lu, scr, before, False)
+    st2, _ = state(d, scr)
+    for f in ("minuta", "score1", "score2", "drzeni1", "ball.left") + tuple(f"textname{k}" for k in SLOTS):
+        if st2[f] != st[f]: bad(f"resume changed {f}: {st[f]} -> {st2[f]}")
+    return st2
+
 def play_match(d, scr, lu):
     fiddle(d, lu, scr)
     before = lineup_fields(d, lu)
@@ -372,6 +387,8 @@ def play_match(d, scr, lu):
     if rng.random() < 0.3:
         d.run(f"click {scr}.Image{rng.choice((4, 5))}")
     pause_at = rng.randrange(2, 89) if rng.random() < 0.7 else None
+    if rng.random() < 0.15:  # before the first minute: a swap then costs nothing
+        st = pause_and_resume(d, scr, lu, st)
     sim = Sim(st, scr)
     while True:
         interval = int(st["maintimer.interval"])
@@ -386,17 +403,7 @@ def play_match(d, scr, lu):
             bad(f"clock stopped at {st['minuta']}"); return st
         if pause_at is not None and int(st["minuta"]) >= pause_at and st["Label12.enabled"] == "true":
             pause_at = None
-            d.run(f"click {scr}.Label12")
-            v, _ = d.read(f"{lu}.Label10", f"{scr}.maintimer.enabled", f"{lu}.visible")
-            if v != ["Pokračovat", "false", "true"]: bad(f"pause: {v}")
-            fiddle(d, lu, scr)
-            before = lineup_fields(d, lu)
-            d.run("trace on", f"click {lu}.Label10", "trace off")
-            kickoff_check(d, lu, scr, before, False)
-            st2, _ = state(d, scr)
-            for f in ("minuta", "score1", "score2", "drzeni1", "ball.left") + tuple(f"textname{k}" for k in SLOTS):
-                if st2[f] != st[f]: bad(f"resume changed {f}: {st[f]} -> {st2[f]}")
-            st = st2; sim = Sim(st, scr)
+            st = pause_and_resume(d, scr, lu, st); sim = Sim(st, scr)
 
 def campaign(SEED):
     rng.seed(int(SEED))
