@@ -3,6 +3,7 @@
 // qualification and the finals differ only in the venue, the flag that
 // re-arms their standings, and the home factors of the qualification.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/captions.h"
@@ -63,8 +64,12 @@ namespace {
 
 // The kick-off of a new match or the resume, on the line-up screen's
 // match screen; `viewOnly` is the standings flag a new match re-arms.
+// `standIn` is read for an opponent without a line-up file of its own: the
+// finals have one; in the qualification such an opponent ("n/a") reads no
+// file and leaves the opponent's names as they are.
 template <class SetVenue>
-void kickOff(LineupScreen& s, MatchScreen& match, TextField& viewOnly, SetVenue setVenue, bool homeFactors) {
+void kickOff(LineupScreen& s, MatchScreen& match, TextField& viewOnly, SetVenue setVenue, bool homeFactors,
+             std::optional<std::string> standIn) {
     Game& g = s.game();
     const bool newMatch = s.Label10.caption() != caption::Resume;
     if (newMatch) {
@@ -88,10 +93,14 @@ void kickOff(LineupScreen& s, MatchScreen& match, TextField& viewOnly, SetVenue 
     NameStore& names = g.get<NameStore>();
     if (newMatch) {
         const std::string opponent = userAtHome ? s.team2.caption() : s.team1.caption();
-        TextFile file(g, lineupFile(opponent).value_or("data/neutral.blv"));
-        std::array<std::string, 11> lines;
-        for (std::string& line : lines) line = file.readLine();
-        for (int n = 0; n < 11; ++n) names.Text[12 + n].setText(lines[static_cast<std::size_t>(n)]);
+        std::optional<std::string> path = lineupFile(opponent);
+        if (!path) path = standIn;
+        if (path) {
+            TextFile file(g, *path);
+            std::array<std::string, 11> lines;
+            for (std::string& line : lines) line = file.readLine();
+            for (int n = 0; n < 11; ++n) names.Text[12 + n].setText(lines[static_cast<std::size_t>(n)]);
+        }
     }
     // Also on a resume, so that a substitute who scores is named.
     for (int n = 1; n <= 11; ++n) names.Text[n].setText(s.name[n].caption());
@@ -118,7 +127,7 @@ void kickOffQualification(Game& game) {
                 match.stadion.setCaption(std::string(v.caption));
             }
         },
-        true);
+        true, std::nullopt);
 }
 
 void kickOffFinals(Game& game) {
@@ -133,7 +142,7 @@ void kickOffFinals(Game& game) {
                 break;
             }
         },
-        false);
+        false, "data/neutral.blv");
 }
 
 }  // namespace balvorin::lineup

@@ -197,6 +197,19 @@ TEST_F(Kickoff, AResumeKeepsTheMatchAndNamesTheSubstitute) {
     EXPECT_EQ(names.Text[12].text(), "finland 1");
 }
 
+// An opponent without a line-up file of its own, as "n/a", reads no file in
+// the qualification (there is no stand-in as in the finals) and leaves the
+// opponent's names as they were; the user's eleven are named all the same.
+TEST_F(Kickoff, AnOpponentWithoutALineupFileReadsNone) {
+    rosters().team1.setCaption("n/a");
+    kickOff();
+    auto& names = t.game.get<NameStore>();
+    EXPECT_EQ(names.Text[12].text(), "Text1");
+    EXPECT_EQ(names.Text[22].text(), "Text11");
+    EXPECT_EQ(names.Text[1].text(), "Hráč 1");
+    EXPECT_TRUE(match().maintimer.on());
+}
+
 TEST_F(Kickoff, BadDataEndsTheGameNamingWhereItLies) {
     // A missing or short line-up file names the file; a rating that is not
     // a number names the field it stands in.
