@@ -11,6 +11,8 @@ namespace balvorin {
 namespace venue {
 // The hub's word for the home ground of the user's team.
 inline constexpr std::string_view Letna = "Letná (Praha)";
+// The match screen's word for it.
+inline constexpr std::string_view LetnaStadium = "Stadion Letná (Praha)";
 inline constexpr std::string_view Bucharest = "The Lia Manoliu Stadium (Bucharesti)";
 inline constexpr std::string_view AndorraLaVella = "The Éstadi Comunal (Andorra la Vella)";
 inline constexpr std::string_view Yerevan = "The Hrozdan National Stadium (Yerevan)";

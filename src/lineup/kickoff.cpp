@@ -31,7 +31,7 @@ struct QualificationVenue {
 constexpr std::array<QualificationVenue, 13> kQualificationVenues = {{
     {"Andorra", venue::AndorraLaVella},
     {"Arménie", venue::Yerevan},
-    {"Česká republika", "Stadion Letná (Praha)"},
+    {"Česká republika", venue::LetnaStadium},
     {"Finsko", venue::Helsinki},
     {"Makedonie", venue::Skopje},
     {"Nizozemsko", venue::Amsterdam},
