@@ -9,7 +9,7 @@ for variant in plain sanitize; do
   dir=build-tests-$variant
   sanitize=OFF
   [ "$variant" = sanitize ] && sanitize=ON
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBALVORIN_SANITIZE=$sanitize >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBALVORIN_SANITIZE=$sanitize -DBALVORIN_WERROR=ON >/dev/null
   cmake --build "$dir" -j"$jobs"
   echo "== tests ($variant) =="
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"

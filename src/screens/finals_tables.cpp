@@ -36,14 +36,15 @@ FinalsTablesScreen::FinalsTablesScreen(Game& game)
         const int top = g < 4 ? 140 : 300;  // groups e to h stand a block lower
         const std::string suffix = std::string(1, group.letter);
         const std::string heading = std::string("Skupina ") + static_cast<char>(group.letter - 'a' + 'A');
+        // Built apart from the block: GCC 12 at -O3 falsely warns that the
+        // heading's caption may be uninitialised when it is built in place.
+        LabelDesign headingDesign{
+            .caption = heading, .at = pixels(x + 4, top, 113, 17), .align = Align::Center, .backdrop = true};
         addGroup({.group = {group.letter, finals_groups::kTeams},
                   .frameName = "frame_" + suffix,
                   .frame = {.at = pixels(x - 12, top + 8, 146, 128), .border = colour::White},
                   .headingName = "skupina_" + suffix,
-                  .heading = {.caption = heading,
-                              .at = pixels(x + 4, top, 113, 17),
-                              .align = Align::Center,
-                              .backdrop = true},
+                  .heading = headingDesign,
                   .name =
                       [&](int n) {
                           return LabelDesign{.caption = heading.substr(8) + std::to_string(n),

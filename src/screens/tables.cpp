@@ -37,14 +37,17 @@ TablesScreen::TablesScreen(Game& game)
         const int top = g < 4 ? 0 : 160;  // groups e to h stand a block lower
         std::string heading = "Skupina ";
         heading += static_cast<char>(group.letter - 'a' + 'A');
+        // Built apart from the block: GCC 12 at -O3 falsely warns that the
+        // heading's caption may be uninitialised when it is built in place.
+        LabelDesign headingDesign{.caption = heading,
+                                  .at = pixels(x, 144 + top, 113, 17),
+                                  .align = Align::Center,
+                                  .backdrop = true};
         addGroup({.group = {group.letter, group.size()},
                   .frameName = "frame" + std::to_string(++frame),
                   .frame = {.at = pixels(x - 16, 152 + top, 153, 137), .border = colour::White},
                   .headingName = kHeadingNames[g],
-                  .heading = {.caption = heading,
-                              .at = pixels(x, 144 + top, 113, 17),
-                              .align = Align::Center,
-                              .backdrop = true},
+                  .heading = headingDesign,
                   .name =
                       [&](int n) {
                           return LabelDesign{.caption = std::string(group.teams[n - 1]),
