@@ -28,7 +28,8 @@ void showFailure(const std::string& cause) {
     box.exec();
 }
 
-FrontEnd::FrontEnd(std::string folder) {
+FrontEnd::FrontEnd(std::string folder, Clock clock) : clock_(std::move(clock)) {
+    if (!clock_) clock_ = [this] { return steady_.elapsed(); };
     // The game speaks Czech, so do the standard buttons of its message boxes.
     if (qtCzech_.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtCzech_);
@@ -45,7 +46,7 @@ FrontEnd::FrontEnd(std::string folder) {
 FrontEnd::~FrontEnd() = default;
 
 void FrontEnd::start() {
-    clock_.start();
+    steady_.start();
     guarded([this] { game_->start(); });
 }
 
@@ -94,14 +95,27 @@ void FrontEnd::failed(const std::string& cause) {
     showFailure(cause);
 }
 
+// Every timer a player's event arms must first tick a whole interval after
+// that event, so the core is brought to the moment of the event before it
+// acts: the scheduler otherwise still stands at its last wake-up, up to a
+// blink interval earlier. Ticks that fell due meanwhile run first, as they
+// would have had the wake-up come in time.
+void FrontEnd::catchUp() {
+    game_->scheduler().advanceTo(clock_());
+}
+
 void FrontEnd::click(Field& field) {
-    guarded([&] { game_->click(field); });
+    guarded([&] {
+        catchUp();
+        game_->click(field);
+    });
 }
 
 // Closing a window through the window system: the start screen ends at
 // once as its "x" does, every other screen asks first.
 void FrontEnd::closeRequested(Screen& screen) {
     guarded([&] {
+        catchUp();
         if (screen.name() == "start")
             game_->end();
         else
@@ -110,12 +124,12 @@ void FrontEnd::closeRequested(Screen& screen) {
 }
 
 void FrontEnd::wake() {
-    guarded([this] { game_->scheduler().advanceTo(clock_.elapsed()); });
+    guarded([this] { catchUp(); });
 }
 
 void FrontEnd::schedule() {
     if (auto due = game_->scheduler().nextDue()) {
-        auto wait = std::max<Scheduler::Ms>(1, *due - clock_.elapsed());
+        auto wait = std::max<Scheduler::Ms>(1, *due - clock_());
         wakeTimer_.start(static_cast<int>(std::min<Scheduler::Ms>(wait, 60 * 1000)));
     }
 }
@@ -153,7 +167,7 @@ void FrontEnd::sync() {
     // within a frame: then once at the end of that frame, however many
     // chains ran meanwhile (a fast match clock, the naming steps).
     if (repaintTimer_.isActive()) return;
-    const auto since = clock_.elapsed() - lastRepaint_;
+    const auto since = clock_() - lastRepaint_;
     if (since >= kFrameMs)
         repaint();
     else
@@ -161,7 +175,7 @@ void FrontEnd::sync() {
 }
 
 void FrontEnd::repaint() {
-    lastRepaint_ = clock_.elapsed();
+    lastRepaint_ = clock_();
     for (auto& [name, window] : windows_) window->refresh();
 }
 
@@ -177,7 +191,7 @@ bool FrontEnd::ask(const std::string& question) {
     const bool yes = box.exec() == QMessageBox::Yes;
     // The clock moves on by the time the question was open; the core's
     // pause keeps every timer from ticking for it.
-    game_->scheduler().advanceTo(clock_.elapsed());
+    game_->scheduler().advanceTo(clock_());
     return yes;
 }
 

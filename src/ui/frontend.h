@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QTranslator>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +21,10 @@ class ScreenWindow;
 
 class FrontEnd : public QObject, public Host {
 public:
-    explicit FrontEnd(std::string folder);
+    // The milliseconds since the start, as the game's timers see them: a
+    // steady clock of its own unless a test hands in one it controls.
+    using Clock = std::function<Scheduler::Ms()>;
+    explicit FrontEnd(std::string folder, Clock clock = {});
     ~FrontEnd() override;
 
     void start();
@@ -49,6 +53,8 @@ private:
     void sync();
     void schedule();
     void repaint();
+    // Brings the core to the real clock before it is handed a player's event.
+    void catchUp();
 
     QTranslator qtCzech_;  // Qt's own texts (the standard buttons) in Czech
     std::unique_ptr<Game> game_;
@@ -56,7 +62,8 @@ private:
     QTimer wakeTimer_;
     static constexpr Scheduler::Ms kFrameMs = 15;
     QTimer repaintTimer_;  // at most one repaint a frame, however often timers tick
-    QElapsedTimer clock_;
+    QElapsedTimer steady_;
+    Clock clock_;
     Scheduler::Ms lastRepaint_ = -kFrameMs;
     bool busy_ = false;  // a chain is running (a modal box may be open)
     bool over_ = false;

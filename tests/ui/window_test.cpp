@@ -11,7 +11,9 @@
 #include <functional>
 #include <stdexcept>
 
+#include "screens/lineup.h"
 #include "screens/main_hub.h"
+#include "screens/match.h"
 #include "screens/playoff.h"
 #include "screens/start.h"
 #include "screens/tables.h"
@@ -170,6 +172,30 @@ TEST(Window, ATickRepaintsOnlyWhatItChanged) {
     const QRect frame(270, 150, 290, 150);  // around the emblem
     EXPECT_TRUE(frame.contains(hub->lastRefresh().boundingRect())) << hub->lastRefresh().boundingRect().x();
     EXPECT_FALSE(hub->lastRefresh().intersects(ScreenWindow::area(frontEnd.game().get<MainHub>().Label9)));
+}
+
+// A timer that a click switches on first ticks one whole interval after the
+// click, however long ago the core last woke: the match clock's first
+// minute is a full second of the player's time.
+TEST(Window, ATimerArmedByAClickTicksAWholeIntervalAfterIt) {
+    Scheduler::Ms now = 0;
+    FrontEnd frontEnd(".", [&] { return now; });
+    Game& game = frontEnd.game();
+    frontEnd.start();
+    clickField(frontEnd, "start", game.get<StartScreen>().Image3);
+    clickField(frontEnd, "main", game.get<MainHub>().Label10);  // "Hrací den"
+    ASSERT_NE(frontEnd.window("rosters"), nullptr);
+
+    now = 5000;  // the player looks at the line-up before kicking off
+    clickField(frontEnd, "rosters", game.get<QualificationLineup>().Label10);  // "Hrát zápas"
+    const Label& minute = game.get<QualificationMatch>().minuta;
+    ASSERT_EQ(minute.caption(), "0");
+
+    now = 5999;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.scheduler().now() == 5999; }, 5000));
+    EXPECT_EQ(minute.caption(), "0");
+    now = 6000;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return minute.caption() == "1"; }, 5000));
 }
 
 // Fields are painted in the order the screen declares them: a later shape
