@@ -16,11 +16,12 @@ void addPoints(Label& points, int gained) {
 }
 
 // One result row: the full-time goals compared as numbers ("10" beats
-// "9"); the loser's points are written back as they were.
+// "9"); the loser's points are written back as they were. Goals that are
+// no count fail naming their field.
 void creditRow(const Label& home, const Label& away, Label& homePoints, Label& awayPoints) {
-    (void)home.number();  // goals that are not a number fail naming their field
-    (void)away.number();
-    const int outcome = goals::compare(home.caption(), away.caption());
+    const int homeGoals = goals::count(home);
+    const int awayGoals = goals::count(away);
+    const int outcome = homeGoals - awayGoals;
     addPoints(homePoints, outcome > 0 ? kWin : outcome == 0 ? kDraw : 0);
     addPoints(awayPoints, outcome < 0 ? kWin : outcome == 0 ? kDraw : 0);
 }

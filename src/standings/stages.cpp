@@ -49,10 +49,6 @@ StandingsFields fields(Game& game) {
 
 }  // namespace
 
-void rebuildDisplayTable(Game& game, std::span<const char> groupLetters) {
-    rebuild(kQualification, fields(game), groupLetters);
-}
-
 void creditFirstMatchdayAndShowTables(Game& game) {
     runStep(kQualification, fields(game), 0);
 }

@@ -41,10 +41,6 @@ void runStageStep(Game& game, int k);
 // The tick of the last stage timer: the chain ends.
 void endStageChain(Game& game);
 
-// Copies the given groups ('a' … 'h') from the master table to the display
-// table and sorts each by points, teams level on points in master order.
-void rebuildDisplayTable(Game& game, std::span<const char> groups);
-
 // The finals: "Pokračovat" on the finals results screen runs the standings
 // of group matchday 1 and starts the chain whose two step timers run those
 // of matchdays 2 and 3; the last ends on the finals tables screen. Only the

@@ -163,15 +163,21 @@ TEST_F(Standings, ASecondLookCreditsNothing) {
     EXPECT_FALSE(results().Label8.enabled());
 }
 
+// Points sort as numbers ("12" above "9"), teams level on points in master
+// order: group b after matchday 1, every row a draw on top of the points
+// each team brought.
 TEST_F(Standings, SortsByPointsWithTiesInMasterOrder) {
-    const char* points[] = {"9", "10", "2", "10", "12", "0", "9"};
-    for (int n = 1; n <= 7; ++n) master().b('b', n).setCaption(points[n - 1]);
-    const char group[] = {'b'};
-    standings::rebuildDisplayTable(t.game, group);
+    const int points[] = {9, 10, 2, 10, 12, 0, 9};
+    std::array<bool, 8> plays{};
+    for (const auto& row : test::kCreditedSlots[0]['b' - 'a'])
+        for (int slot : row) plays[static_cast<std::size_t>(slot)] = true;
+    for (int n = 1; n <= 7; ++n)
+        master().b('b', n).setNumber(points[n - 1] - (plays[static_cast<std::size_t>(n)] ? 1 : 0));
+    resultsOf(1, {{'b', {"0:0", "0:0", "0:0"}}});
+    proceed();
     EXPECT_EQ(column('b', false), (std::vector<std::string>{"Řecko", "Dánsko", "Kazachstán", "Albánie",
                                                             "Ukrajina", "Gruzie", "Turecko"}));
     EXPECT_EQ(column('b', true), (std::vector<std::string>{"12", "10", "10", "9", "9", "2", "0"}));
-    EXPECT_EQ(column('a', true), (std::vector<std::string>(7, "0")));  // not asked for, not touched
 }
 
 // One matchday's results from a fresh table, and the group as the tables
