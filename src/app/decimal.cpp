@@ -56,7 +56,8 @@ std::string fraction(double x) {
     const bool below = exp.front() == '-';
     int power = 0;
     std::from_chars(exp.data() + 1, exp.data() + exp.size(), power);
-    // The digits before the decimal point; none or fewer for a small number.
+    // How many digits stand before the decimal point; for a number below 0.1,
+    // minus the count of zeros between the point and the first digit.
     const long long point = below ? 1LL - power : 1LL + power;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const auto count = static_cast<long long>(digits.size());

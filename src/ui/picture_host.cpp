@@ -37,8 +37,10 @@ std::list<Decoded>& decoded() {
 }
 
 QImage decode(const std::string& fullPath) {
-    // The decoders' own complaints ("libpng error: Read Error") stay off
-    // standard error, where the game names the file in one line of its own.
+    // Qt's own warnings while decoding (a picture refused for its size)
+    // stay off standard error, where the game names the file in a line of
+    // its own. libpng still writes its error ("libpng error: Read Error")
+    // there itself.
     struct Quiet {
         QtMessageHandler previous =
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
