@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "app/failure.h"
 
@@ -36,6 +37,40 @@ bool wellFormed(std::string_view s) {
     return i == s.size();
 }
 
+// A number with a fraction, rounded to 15 significant digits and laid out
+// as plain decimals: the reader takes no exponent, so neither 1e-20 nor a
+// fraction that rounds to a whole number of 10^15 and more may come out in
+// one. Trailing zeros of the fraction are dropped.
+std::string fraction(double x) {
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));  // "-d.dddddddddddddde-XX"
+    std::string out;
+    if (s.front() == '-') {
+        out = "-";
+        s.remove_prefix(1);
+    }
+    const std::size_t e = s.find('e');
+    std::string digits = std::string(1, s[0]) + std::string(s.substr(2, e - 2));
+    std::string_view exp = s.substr(e + 1);
+    const bool below = exp.front() == '-';
+    int power = 0;
+    std::from_chars(exp.data() + 1, exp.data() + exp.size(), power);
+    // How many digits stand before the decimal point; for a number below 0.1,
+    // minus the count of zeros between the point and the first digit.
+    const long long point = below ? 1LL - power : 1LL + power;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const auto count = static_cast<long long>(digits.size());
+    if (point <= 0)
+        out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    else if (point >= count)
+        out += digits + std::string(static_cast<std::size_t>(point - count), '0');
+    else
+        out += digits.substr(0, static_cast<std::size_t>(point)) + "." +
+               digits.substr(static_cast<std::size_t>(point));
+    return out;
+}
+
 }  // namespace
 
 double toNumber(std::string_view text, std::string_view what) {
@@ -59,12 +94,12 @@ std::string toText(double x, std::string_view what) {
         throw GameFailure("Přetečení čísla" + (what.empty() ? std::string() : " v " + std::string(what)) +
                           ".");
     if (x == 0) return "0";  // also turns -0 into "0"
-    char buf[64];
-    std::to_chars_result r{};
-    if (x == std::floor(x) && std::fabs(x) < 1e15)
-        r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
-    else
-        r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    if (x != std::floor(x)) return fraction(x);
+    if (std::fabs(x) < 0x1p63) return std::to_string(static_cast<long long>(x));
+    // Beyond the integers: every whole double still has exact digits, at
+    // most 309 of them.
+    char buf[330];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 0);
     return std::string(buf, r.ptr);
 }
 

@@ -1,11 +1,11 @@
 #include "app/random.h"
 
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
-
-#include "app/decimal.h"
+#include <string>
 
 namespace balvorin {
 namespace {
@@ -14,6 +14,15 @@ std::uint64_t mix(std::uint64_t z) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
+}
+
+// A draw as the trace shows it: 15 significant digits, a small one in
+// exponent form ("5.47037859872646e-05"). The trace is read by tools, not
+// by the game, and replays compare it byte for byte.
+std::string traced(double drawn) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, drawn, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -30,7 +39,7 @@ double Random::next() {
         state_ += 0x9E3779B97F4A7C15ull;
         drawn = static_cast<double>(mix(state_) >> 11) * 0x1.0p-53;
     }
-    if (trace_) trace_("draw " + toText(drawn));
+    if (trace_) trace_("draw " + traced(drawn));
     return drawn;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -32,6 +33,12 @@ std::optional<long long> number(const std::string& s) {
     return n;
 }
 
+// The longest one wait (or one answer's thinking time) may run on virtual
+// time: a day. A whole match at the slowest clock takes minutes, so no
+// script needs more, and a day of the hub's 100 ms blink is still under a
+// million ticks to step through.
+constexpr long long kLongestWait = 24LL * 60 * 60 * 1000;
+
 // The address as "print" names it: SCREEN.visible, or SCREEN.FIELD.PROP.
 std::string canonical(const std::string& address) {
     auto first = address.find('.');
@@ -55,8 +62,7 @@ bool Driver::ask(const std::string& question) {
     Answer answer = answers_.front();
     answers_.pop_front();
     // The player thinks it over: time passes while the question is open.
-    Scheduler& scheduler = game().scheduler();
-    scheduler.advanceTo(scheduler.now() + answer.after);
+    game().scheduler().advanceTo(later(answer.after));
     return answer.yes;
 }
 
@@ -132,11 +138,25 @@ void Driver::write(const std::string& address, const std::string& value) {
     }
 }
 
+void Driver::checkWait(long long ms) {
+    if (ms > kLongestWait)
+        fail(std::to_string(ms) + " ms is more than a day of virtual time (" + std::to_string(kLongestWait) +
+             " ms)");
+}
+
+Scheduler::Ms Driver::later(long long ms) {
+    checkWait(ms);
+    const Scheduler::Ms now = game().scheduler().now();
+    if (now > std::numeric_limits<Scheduler::Ms>::max() - ms)
+        fail("the virtual clock would run past its end");
+    return now + ms;
+}
+
 // Virtual time moves from one due tick to the next, so every timer ticks
 // exactly when it would in a real game.
 void Driver::waitFor(long long ms, const std::function<bool()>& done) {
     Scheduler& scheduler = game().scheduler();
-    const Scheduler::Ms end = scheduler.now() + ms;
+    const Scheduler::Ms end = later(ms);
     if (done && done()) return;
     while (auto due = scheduler.nextDue()) {
         if (*due > end) break;
@@ -204,6 +224,7 @@ void Driver::command(const std::string& raw) {
             auto [keyword, msText] = word(more);
             auto ms = number(msText);
             if (keyword != "after" || !ms) fail("answer yes|no [after MS]");
+            checkWait(*ms);  // refused on its own line, not when the question comes
             after = *ms;
         }
         answers_.push_back({choice == "yes", after});

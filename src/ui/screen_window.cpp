@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +12,7 @@
 #include "app/game.h"
 #include "ui/art.h"
 #include "ui/frontend.h"
+#include "ui/picture_host.h"
 
 namespace balvorin::ui {
 namespace {
@@ -52,14 +52,12 @@ QFont captionFont(const LabelDesign& d) {
 }
 
 // Pictures by path: design pictures are painted (and kept) by the art,
-// files read by content. A window keeps the pictures its fields show, and
-// only while they show them.
+// files as the picture check decoded them when the field loaded them. A
+// window keeps the pictures its fields show, and only while they show them.
 QPixmap loadPixmap(const Game& game, const std::string& path) {
     if (path.empty()) return {};
     if (path.starts_with("design:")) return designPicture(std::string_view(path).substr(7));
-    QImageReader reader(QString::fromStdString(game.path(path)));
-    reader.setDecideFormatFromContent(true);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(decodedPicture(game.path(path)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "app/decimal.h"
 #include "app/failure.h"
@@ -58,6 +59,59 @@ TEST(DecimalText, WritesPlainDecimals) {
     EXPECT_EQ(toText(123456789012.0), "123456789012");
     EXPECT_THROW(toText(std::numeric_limits<double>::infinity(), "x"), GameFailure);
     EXPECT_THROW(toText(std::nan("")), GameFailure);
+}
+
+// Every text the game writes must read back: whole numbers as their exact
+// digits at any size, fractions to 15 significant digits and never with an
+// exponent, which the reader refuses.
+TEST(DecimalText, EveryWrittenNumberReadsBack) {
+    const double max = std::numeric_limits<double>::max();
+    const std::string maxDigits =
+        "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895586327668781"
+        "7154045895351438246423432132688946418276846754670353751698604991057655128207624549009038932894407586"
+        "8508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184"
+        "124858368";
+    struct Case {
+        double value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1e15, "1000000000000000"},
+        {1e15 + 2, "1000000000000002"},
+        {-1e15, "-1000000000000000"},
+        {0x1p53, "9007199254740992"},
+        {-0x1p53, "-9007199254740992"},
+        {0x1p53 + 2, "9007199254740994"},
+        {0x1p63, "9223372036854775808"},
+        {-0x1p63, "-9223372036854775808"},
+        {0x1p64, "18446744073709551616"},
+        {1e20, "100000000000000000000"},
+        {max, maxDigits},
+        {-max, "-" + maxDigits},
+        {1e-20, "0.00000000000000000001"},
+        {-1e-20, "-0.00000000000000000001"},
+        {1.0 / 3, "0.333333333333333"},
+        {-2.0 / 3, "-0.666666666666667"},
+        {123456.7890123456789, "123456.789012346"},
+        {0.9999999999999999, "1"},
+        {1e15 + 0.5, "1000000000000000"},
+        {0x1p51 + 0.5, "2251799813685250"},
+        {999999999999999.5, "1000000000000000"},
+        {0.000012345, "0.000012345"},
+        {std::numeric_limits<double>::min(), "0." + std::string(307, '0') + "22250738585072"},
+        {std::numeric_limits<double>::denorm_min(), "0." + std::string(323, '0') + "494065645841247"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const std::string text = toText(c.value);
+        EXPECT_EQ(text, c.text);
+        const double back = toNumber(text, "f");
+        if (c.value == std::floor(c.value)) {
+            EXPECT_EQ(back, c.value);
+        }
+        // Written again, it is the same text.
+        EXPECT_EQ(toText(back), text);
+    }
 }
 
 TEST(TextComparison, IsBinary) {

@@ -43,5 +43,33 @@ TEST(Driver, AnyExceptionEndsTheGameNamingTheCause) {
     }
 }
 
+// Virtual time moves by at most a day a command; any longer wait, however
+// it is asked for, fails on its own line before the clock moves.
+TEST(Driver, RefusesAWaitBeyondADay) {
+    struct Case {
+        const char* script;
+        int code;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"click start.Image3\nwait 86400000\nprint main.visible\n", 0, "main.visible=true\n"},
+        {"click start.Image3\nwait 86400001\n", 1,
+         "FAIL line 2: 86400001 ms is more than a day of virtual time (86400000 ms)\n"},
+        {"click start.Image3\nuntil 9223372036854775807 main.visible false\n", 1,
+         "FAIL line 2: 9223372036854775807 ms is more than a day of virtual time (86400000 ms)\n"},
+        {"answer yes after 9223372036854775807\nclick start.Image3\n", 1,
+         "FAIL line 1: 9223372036854775807 ms is more than a day of virtual time (86400000 ms)\n"},
+        {"wait 99999999999999999999\n", 1, "FAIL line 1: wait needs milliseconds\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::ostringstream out, err;
+        Driver driver(out, err);
+        std::istringstream script(c.script);
+        EXPECT_EQ(driver.run(script), c.code);
+        EXPECT_EQ(out.str(), c.printed);
+    }
+}
+
 }  // namespace
 }  // namespace balvorin::drive
