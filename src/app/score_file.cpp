@@ -1,5 +1,6 @@
 #include "app/score_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,8 +16,46 @@
 namespace balvorin {
 namespace {
 
+// The common causes in the game's own language; the system's text, which
+// is English whatever the locale, only for the rare rest.
+std::string cause(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return "přístup byl odepřen";
+        case ENOSPC:
+            return "na disku není volné místo";
+        case EROFS:
+            return "systém souborů je jen pro čtení";
+        case EISDIR:
+            return "na jeho místě je složka";
+        case EMFILE:
+        case ENFILE:
+            return "je otevřeno příliš mnoho souborů";
+        default:
+            return std::strerror(error);
+    }
+}
+
 [[noreturn]] void cannotWrite(const std::string& path, int error) {
-    throw GameFailure("Soubor " + path + " nelze zapsat: " + std::strerror(error) + ".");
+    throw GameFailure("Soubor " + path + " nelze zapsat: " + cause(error) + ".");
+}
+
+// Syncs the folder that holds `path`, so that the rename into it survives a
+// power loss. A folder that cannot be opened for reading is left as it is,
+// and so is a file system that cannot sync a folder (EINVAL): the file is
+// in place, and nothing more can be done for it there.
+void syncFolder(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    const int rc = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (rc != 0 && error != EINVAL)
+        throw GameFailure("Soubor " + path +
+                          " je zapsán, ale nelze zajistit jeho uložení na disk: " + cause(error) + ".");
 }
 
 // Closes the descriptor and removes the temporary file unless the rename
@@ -77,6 +116,7 @@ void writeScoreFile(const std::string& path, long long score) {
     if (temp.close() != 0) cannotWrite(path, errno);
     if (std::rename(temp.path().c_str(), path.c_str()) != 0) cannotWrite(path, errno);
     temp.keep();
+    syncFolder(path);
 }
 
 }  // namespace balvorin

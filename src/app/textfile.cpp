@@ -1,10 +1,12 @@
 #include "app/textfile.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "app/failure.h"
 #include "app/game.h"
@@ -72,34 +74,88 @@ std::string toWindows1250(std::string_view utf8) {
     std::string out;
     std::string_view rest = utf8;
     if (!encoder.run(rest, out))
-        throw GameFailure("Text „" + std::string(utf8) + "“ nelze zapsat v kódování Windows-1250.");
+        throw GameFailure("Text „" + excerpt(utf8) + "“ nelze zapsat v kódování Windows-1250.");
     return out;
 }
 
+namespace {
+
+[[noreturn]] void cannotOpen(const std::string& name) {
+    throw GameFailure("Soubor " + name + " nelze otevřít.");
+}
+
+bool regular(const struct stat& status) {
+    return S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
 TextFile::TextFile(const Game& game, std::string relative) : name_(std::move(relative)) {
-    std::ifstream in(game.path(name_), std::ios::binary);
-    if (!in) throw GameFailure("Soubor " + name_ + " nelze otevřít.");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    // One byte is one character and LF and CR are themselves in both
-    // encodings, so the whole file is decoded before it is split.
-    const std::string text = fromWindows1250(buffer.str());
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines_.emplace_back(line);
-        start = end + 1;
+    // Only a plain file is a data file. A folder, a FIFO or a device in its
+    // place would read as nothing, block for ever or never end, so it is
+    // turned away before it is opened, and again after (it may have been
+    // swapped in between). The open does not wait for a FIFO's writer.
+    const std::string path = game.path(name_);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !regular(status)) cannotOpen(name_);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) cannotOpen(name_);
+    if (::fstat(fd, &status) != 0 || !regular(status)) {
+        ::close(fd);
+        cannotOpen(name_);
+    }
+    fd_ = fd;
+}
+
+TextFile::~TextFile() {
+    ::close(fd_);
+}
+
+bool TextFile::fill() {
+    if (atEnd_) return false;
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            throw GameFailure("Soubor " + name_ + " nelze přečíst (řádek " + std::to_string(next_ + 1) +
+                              ").");
+        begin_ = 0;
+        end_ = static_cast<std::size_t>(n);
+        atEnd_ = n == 0;
+        return !atEnd_;
     }
 }
 
 std::string TextFile::readLine() {
-    if (next_ >= lines_.size())
+    // The bytes of one line, read no further than its LF, so that whatever
+    // follows the lines the game uses is never looked at.
+    std::string bytes;
+    bool ended = false;
+    while (!ended && (begin_ < end_ || fill())) {
+        const char* from = buffer_.data() + begin_;
+        const std::size_t left = end_ - begin_;
+        const auto* lf = static_cast<const char*>(std::memchr(from, '\n', left));
+        const std::size_t taken = lf ? static_cast<std::size_t>(lf - from) : left;
+        bytes.append(from, taken);
+        begin_ += taken + (lf ? 1 : 0);
+        ended = lf != nullptr;
+        // One more byte than allowed may be the CR before the LF.
+        if (bytes.size() > kLongestLine + 1) tooLong();
+    }
+    if (!ended && bytes.empty())
         throw GameFailure("Soubor " + name_ + " je příliš krátký: chybí řádek " + std::to_string(next_ + 1) +
                           ".");
-    return lines_[next_++];
+    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    if (bytes.size() > kLongestLine) tooLong();
+    ++next_;
+    // One byte is one character and CR is itself in both encodings, so a
+    // line decodes the same alone as within the whole file.
+    return fromWindows1250(bytes);
+}
+
+void TextFile::tooLong() const {
+    throw GameFailure("Soubor " + name_ + " má příliš dlouhý řádek " + std::to_string(next_ + 1) +
+                      " (nejvýše " + std::to_string(kLongestLine) + " znaků).");
 }
 
 }  // namespace balvorin

@@ -2,27 +2,46 @@
 // into UTF-8. A line ends at LF; a CR before it is dropped.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace balvorin {
 
 class Game;
 
+// Read as a stream: a line is read when it is asked for, and nothing after
+// the last line asked for is looked at.
 class TextFile {
 public:
-    // Opens `relative` under the game folder; a file that cannot be read is
-    // a failure naming it.
-    TextFile(const Game& game, std::string relative);
+    // The longest line, in bytes without its line end, that a data file may
+    // hold; no value of the game comes near it.
+    static constexpr std::size_t kLongestLine = 1024;
 
-    // The next line; reading past the end is a failure naming file and line.
+    // Opens `relative` under the game folder. A file that cannot be opened,
+    // or anything but a plain file in its place (a folder, a FIFO, a
+    // device), is a failure naming it.
+    TextFile(const Game& game, std::string relative);
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    ~TextFile();
+
+    // The next line. Reading past the end, a line longer than kLongestLine
+    // and a read error are failures naming file and line.
     std::string readLine();
 
 private:
+    bool fill();
+    [[noreturn]] void tooLong() const;
+
     std::string name_;
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
+    int fd_ = -1;
+    std::array<char, 4096> buffer_{};
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool atEnd_ = false;
+    std::size_t next_ = 0;  // lines read so far
 };
 
 // Windows-1250 bytes to UTF-8. The five bytes the code page leaves

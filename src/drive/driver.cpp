@@ -248,7 +248,7 @@ int Driver::run(std::istream& script) {
         out_ << "ended\n";
         return 0;
     } catch (const GameFailure& failure) {
-        out_ << "failure: " << failure.what() << "\n";
+        out_ << "failure: " << failure.message() << "\n";
         return 3;
     } catch (const std::exception& fault) {
         // Any other exception a handler lets through ends the game the same

@@ -72,7 +72,7 @@ void FrontEnd::guarded(Chain chain) {
     } catch (const GameEnded&) {
         over_ = true;
     } catch (const GameFailure& failure) {
-        failed(failure.what());
+        failed(failure.message());
     } catch (const std::exception& fault) {
         failed(internalFault(fault));
     } catch (...) {

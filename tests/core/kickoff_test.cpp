@@ -1,6 +1,7 @@
 // "Hrát zápas": the strengths handed to the match, the reset of a new
 // match, the names, and the resume after a pause.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -210,12 +211,28 @@ TEST_F(Kickoff, AnOpponentWithoutALineupFileReadsNone) {
     EXPECT_TRUE(match().maintimer.on());
 }
 
+// Only the first eleven lines are read: a line-up file that goes on for
+// 64 GiB after them (a hole, which costs no disk) names the same players.
+TEST_F(Kickoff, ReadsTheFirstElevenLinesAndNothingAfterThem) {
+    const std::string path = ::testing::TempDir() + "/kickoff/data/finland.blv";
+    std::filesystem::resize_file(path, std::uint64_t{1} << 36);
+    kickOff();
+    auto& names = t.game.get<NameStore>();
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(names.Text[11 + n].text(), "finland " + std::to_string(n));
+}
+
 TEST_F(Kickoff, BadDataEndsTheGameNamingWhereItLies) {
     // A missing or short line-up file names the file; a rating that is not
     // a number names the field it stands in.
     {
-        std::ofstream shortFile(folderWithOpponents() + "/data/macedonia.blv");
+        const std::string dir = folderWithOpponents();
+        std::ofstream shortFile(dir + "/data/macedonia.blv");
         for (int n = 1; n <= 10; ++n) shortFile << "macedonia " << n << "\n";
+        // Neither a folder nor a FIFO is a line-up file; the FIFO has no
+        // writer, and opening it must not wait for one.
+        std::filesystem::create_directories(dir + "/data/estonia.blv");
+        std::filesystem::remove(dir + "/data/latvia.blv");
+        ASSERT_EQ(::mkfifo((dir + "/data/latvia.blv").c_str(), 0600), 0);
     }
     struct Case {
         const char *opponent, *rating, *named;
@@ -223,6 +240,8 @@ TEST_F(Kickoff, BadDataEndsTheGameNamingWhereItLies) {
     const Case cases[] = {
         {"Andorra", "12", "data/andorra.blv"},
         {"Makedonie", "12", "data/macedonia.blv"},
+        {"Estonsko", "12", "Soubor data/estonia.blv nelze otevřít."},
+        {"Lotyšsko", "12", "Soubor data/latvia.blv nelze otevřít."},
         {"Finsko", "3a", "rosters.us4"},
         {"Finsko", "", "rosters.us4"},
     };

@@ -1,7 +1,9 @@
 // The rules every screen rests on: procedure calls, step timers, clicks,
 // creation on first use.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -275,6 +277,105 @@ TEST_F(TextFileTest, AMissingFileIsAFailureNamingIt) {
         FAIL();
     } catch (const GameFailure& f) {
         EXPECT_NE(std::string(f.what()).find("data/nothing.blv"), std::string::npos);
+    }
+}
+
+// What each file holds, line by line, and the failure past its last line.
+TEST_F(TextFileTest, SplitsLinesAtLfAndDropsTheCrBeforeIt) {
+    const std::string longest(TextFile::kLongestLine, 'x');
+    std::string blocks;  // longest lines whose ends fall across the read blocks
+    for (int n = 0; n < 7; ++n) blocks += longest + "\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", {}},
+        {"no LF after the last line", "a\nb", {"a", "b"}},
+        {"LF after the last line", "a\n", {"a"}},
+        {"empty lines", "\n\r\n\n", {"", "", ""}},
+        {"a CR elsewhere stays", "a\rb\r\nc\r", {"a\rb", "c"}},
+        {"a NUL byte stays", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+        {"longest lines", blocks, std::vector<std::string>(7, longest)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("lines.blv", c.bytes);
+        TextFile file(game, "lines.blv");
+        for (const std::string& line : c.lines) EXPECT_EQ(file.readLine(), line);
+        try {
+            file.readLine();
+            FAIL() << "read past the end";
+        } catch (const GameFailure& f) {
+            EXPECT_EQ(f.message(), "Soubor lines.blv je příliš krátký: chybí řádek " +
+                                       std::to_string(c.lines.size() + 1) + ".");
+        }
+    }
+}
+
+TEST_F(TextFileTest, ALineTooLongIsAFailureNamingFileAndLine) {
+    const std::string tooLong(TextFile::kLongestLine + 1, 'x');
+    for (const std::string& second : {tooLong + "\n", tooLong + "\r\n", tooLong + tooLong + tooLong}) {
+        write("long.blv", "Jan\n" + second + "12\n");
+        TextFile file(game, "long.blv");
+        EXPECT_EQ(file.readLine(), "Jan");
+        try {
+            file.readLine();
+            FAIL() << "a line too long read";
+        } catch (const GameFailure& f) {
+            EXPECT_EQ(f.message(), "Soubor long.blv má příliš dlouhý řádek 2 (nejvýše 1024 znaků).");
+        }
+    }
+}
+
+// A folder, a FIFO (with no writer: the open must not wait for one) or a
+// device in place of a data file is a file that cannot be opened.
+TEST_F(TextFileTest, OnlyAPlainFileOpens) {
+    namespace fs = std::filesystem;
+    const std::string folder = dir + "/open";
+    fs::remove_all(folder);
+    fs::create_directories(folder + "/folder.blv");
+    ASSERT_EQ(::mkfifo((folder + "/fifo.blv").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder + "/zero.blv");
+    for (const char* name : {"open/folder.blv", "open/fifo.blv", "open/zero.blv", "open/missing.blv"}) {
+        SCOPED_TRACE(name);
+        try {
+            TextFile file(game, name);
+            FAIL() << "opened";
+        } catch (const GameFailure& f) {
+            EXPECT_EQ(f.message(), std::string("Soubor ") + name + " nelze otevřít.");
+        }
+    }
+}
+
+// what() is a C string; the message a failure hands to the top of the chain
+// is its whole text, and a data text it quotes is cut short.
+TEST(Failure, KeepsItsWholeTextAndQuotesDataShort) {
+    const std::string nul("12\0xyz", 6);
+    EXPECT_EQ(GameFailure("„" + nul + "“").message(), "„" + nul + "“");
+
+    const std::string forty(kExcerptLength, 'x');
+    const std::string czech = "ž" + std::string(kExcerptLength - 2, 'x') + "č";  // 40 characters
+    struct Case {
+        std::string text, quoted;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {forty, forty},
+        {czech, czech},
+        {forty + "y", forty + "…"},
+        {czech + "řř", czech + "…"},
+        {nul, nul},
+        {std::string(1 << 20, 'x'), forty + "…"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(excerpt(c.text), c.quoted) << c.text.size();
+
+    try {
+        toWindows1250(std::string(1 << 20, 'x') + "Ω");
+        FAIL() << "written";
+    } catch (const GameFailure& f) {
+        EXPECT_EQ(f.message(), "Text „" + forty + "…“ nelze zapsat v kódování Windows-1250.");
     }
 }
 

@@ -258,6 +258,26 @@ TEST(PlayDaySquad, AShortSquadFileEndsTheGameNamingIt) {
     }
 }
 
+// The play day reads the first 64 lines of the squad file and nothing
+// after them: a squad followed by 64 GiB (a hole, which costs no disk)
+// fills the rows as the short file does.
+TEST(PlayDaySquad, ReadsTheFirst64LinesAndNothingAfterThem) {
+    const std::string dir = makeFolder("tail", 64);
+    std::filesystem::resize_file(dir + "/data/roster.blv", std::uint64_t{1} << 36);
+    test::TestGame t(dir);
+    auto& hub = t.game.get<MainHub>();
+    auto& rosters = t.game.get<QualificationLineup>();
+    hub.show();
+    t.game.click(hub.Label10);
+    for (int r = 1; r <= 16; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(rosters.name[r].caption(), "Hráč " + std::to_string(r));
+        EXPECT_EQ(rosters.us[r].caption(), "10");
+        EXPECT_EQ(rosters.os[r].caption(), "10");
+        EXPECT_EQ(rosters.pos[r].caption(), "CM");
+    }
+}
+
 // The colours of the hub's table, row by row: after the group the first
 // two rows turn yellow and green, the other five stay white.
 void expectTableColours(const MainHub& hub, bool groupOver) {

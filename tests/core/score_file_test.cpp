@@ -3,10 +3,12 @@
 #include "app/score_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -93,6 +95,47 @@ TEST(ScoreFile, AReadOnlyFolderIsAFailureAndTheOldFileStaysByteForByte) {
     EXPECT_THROW(writeScoreFile(path, 1800), GameFailure);
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_EQ(bytesOf(path), (std::vector<unsigned char>{1, 2, 3, 4, 5}));
+}
+
+// The common causes of a failed write are named in Czech, not in the
+// system's English.
+TEST(ScoreFile, TheCommonCausesAreNamedInCzech) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&dir)> before, after;
+        const char* cause;
+    };
+    rlimit files{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    const std::vector<Case> cases = {
+        {"folder", [](const std::string& dir) { fs::create_directories(dir + "/score.blv"); },
+         [](const std::string&) {}, "na jeho místě je složka"},
+        {"read-only folder",
+         [](const std::string& dir) { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
+         [](const std::string& dir) { fs::permissions(dir, fs::perms::owner_all); }, "přístup byl odepřen"},
+        {"no descriptor left",
+         [&](const std::string&) {
+             rlimit none = files;
+             none.rlim_cur = 0;
+             ::setrlimit(RLIMIT_NOFILE, &none);
+         },
+         [&](const std::string&) { ::setrlimit(RLIMIT_NOFILE, &files); }, "je otevřeno příliš mnoho souborů"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "read-only folder" && ::geteuid() == 0) continue;  // root writes anywhere
+        const std::string dir = freshFolder("cause");
+        const std::string path = dir + "/score.blv";
+        c.before(dir);
+        std::string message;
+        try {
+            writeScoreFile(path, 1800);
+        } catch (const GameFailure& failure) {
+            message = failure.message();
+        }
+        c.after(dir);
+        EXPECT_EQ(message, "Soubor " + path + " nelze zapsat: " + c.cause + ".");
+    }
 }
 
 // "Konec hry": the play-off screen's score into the game folder, then the end.

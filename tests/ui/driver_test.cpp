@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/failure.h"
 #include "screens/main_hub.h"
 #include "screens/start.h"
 
@@ -19,13 +20,16 @@ TEST(Driver, AnyExceptionEndsTheGameNamingTheCause) {
         const char* script;
         std::function<void(Game&, std::function<void()>)> plant;
         std::function<void()> thrower;
-        const char* printed;
+        std::string printed;
     };
     auto onClick = [](Game& g, std::function<void()> f) {
         g.get<StartScreen>().Image3.onClick(std::move(f));
     };
     auto onTick = [](Game& g, std::function<void()> f) { g.get<MainHub>().Timer1.onTick(std::move(f)); };
+    // A NUL byte from a data line does not cut the game's own message.
+    const std::string nul = std::string("rosters.us4 neobsahuje číslo: „1") + '\0' + "x“.";
     const std::vector<Case> cases = {
+        {"click start.Image3\n", onClick, [&] { throw GameFailure(nul); }, "failure: " + nul + "\n"},
         {"click start.Image3\n", onClick, [] { throw std::runtime_error("rozbitý handler"); },
          "failure: Vnitřní chyba hry: rozbitý handler\n"},
         {"click start.Image3\n", onClick, [] { throw 7; }, "failure: Vnitřní chyba hry.\n"},

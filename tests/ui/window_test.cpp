@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "app/failure.h"
 #include "screens/lineup.h"
 #include "screens/main_hub.h"
 #include "screens/match.h"
@@ -128,9 +129,12 @@ TEST(Window, AnyExceptionEndsTheGameWithAMessage) {
     struct Case {
         const char* chain;
         std::function<void()> thrower;
-        const char* message;
+        std::string message;
     };
+    // A NUL byte from a data line does not cut the game's own message.
+    const std::string nul = std::string("rosters.us4 neobsahuje číslo: „1") + '\0' + "x“.";
     const std::vector<Case> cases = {
+        {"click", [&] { throw GameFailure(nul); }, nul},
         {"click", [] { throw std::runtime_error("rozbitý handler"); }, "Vnitřní chyba hry: rozbitý handler"},
         {"click", [] { throw 7; }, "Vnitřní chyba hry."},
         {"tick", [] { throw std::out_of_range("mimo rozsah"); }, "Vnitřní chyba hry: mimo rozsah"},
