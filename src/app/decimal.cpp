@@ -82,7 +82,7 @@ double toNumber(std::string_view text, std::string_view what) {
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
         if (ec == std::errc() && end == s.data() + s.size() && std::isfinite(value)) return value;
     }
-    throw GameFailure(std::string(what) + " neobsahuje číslo: „" + std::string(text) + "“.");
+    throw GameFailure(std::string(what) + " neobsahuje číslo: „" + excerpt(text) + "“.");
 }
 
 double whole(double x) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/decimal.h"
 #include "app/failure.h"
 #include "app/game.h"
 #include "app/textfile.h"
@@ -376,6 +377,13 @@ TEST(Failure, KeepsItsWholeTextAndQuotesDataShort) {
         FAIL() << "written";
     } catch (const GameFailure& f) {
         EXPECT_EQ(f.message(), "Text „" + forty + "…“ nelze zapsat v kódování Windows-1250.");
+    }
+    // A squad line that is no number, as the field it landed in reports it.
+    try {
+        toNumber(std::string(1 << 20, '7') + "x", "rosters.us1");
+        FAIL() << "read";
+    } catch (const GameFailure& f) {
+        EXPECT_EQ(f.message(), "rosters.us1 neobsahuje číslo: „" + std::string(kExcerptLength, '7') + "…“.");
     }
 }
 
