@@ -246,6 +246,25 @@ void paintVictory(QPainter& p, QSize size) {
     }
 }
 
+// The start screen's floodlights, just inside the top corners.
+std::array<QPointF, 2> startLamps(double width) {
+    return {QPointF(13, 11), QPointF(width - 13, 11)};
+}
+
+// A floodlight seen head-on: a pale bank of lamps in a wide soft halo.
+void drawLampGlare(QPainter& p, QPointF lamp) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    QRadialGradient halo(lamp, 52);
+    halo.setColorAt(0, QColor(246, 255, 238, 255));
+    halo.setColorAt(0.3, QColor(214, 240, 206, 240));
+    halo.setColorAt(0.55, QColor(150, 200, 150, 120));
+    halo.setColorAt(1, QColor(120, 180, 130, 0));
+    p.setBrush(halo);
+    p.drawEllipse(lamp, 52, 52);
+    p.restore();
+}
+
 void paintStart(QPainter& p, QSize size) {
     const double w = size.width();
     const double h = size.height();
@@ -288,19 +307,13 @@ void paintStart(QPainter& p, QSize size) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(roof);
 
-    // Floodlights with their beams.
-    for (const double x : {w * 0.12, w * 0.88}) {
-        const QPointF lamp(x, h * 0.07);
-        QRadialGradient glow(lamp, 60);
-        glow.setColorAt(0, QColor(240, 255, 230, 150));
-        glow.setColorAt(0.2, QColor(200, 240, 200, 60));
-        glow.setColorAt(1, QColor(200, 240, 200, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(lamp, 60, 60);
+    // The beams of the two floodlights in the top corners; the lamps
+    // themselves are painted last, over the fade.
+    for (const QPointF lamp : startLamps(w)) {
         QLinearGradient beam(lamp, QPointF(w / 2, h * 0.7));
-        beam.setColorAt(0, QColor(220, 255, 220, 40));
+        beam.setColorAt(0, QColor(220, 255, 220, 46));
         beam.setColorAt(1, QColor(220, 255, 220, 0));
+        p.setPen(Qt::NoPen);
         p.setBrush(beam);
         p.drawPolygon(QPolygonF{} << lamp << QPointF(w / 2 - 70, h * 0.75) << QPointF(w / 2 + 70, h * 0.75));
     }
@@ -355,6 +368,10 @@ void paintStart(QPainter& p, QSize size) {
     vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
     vignette.setColorAt(1, QColor(0, 0, 0, 150));
     p.fillRect(QRectF(0, 0, w, h), vignette);
+
+    // The floodlights glare into the top corners. The right one lies under
+    // the black "x" that ends the game, so it must stay bright there.
+    for (const QPointF lamp : startLamps(w)) drawLampGlare(p, lamp);
 }
 
 void paintLogo(QPainter& p, QSize size) {
