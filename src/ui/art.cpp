@@ -959,13 +959,51 @@ void paintTablesCornerRight(QPainter& p, QSize size) {
     p.fillRect(QRectF(QPointF(0, 0), size), fade);
 }
 
-// The line-up screen's badge: a tactics board beside the game's name.
-void paintLineupLogo(QPainter& p, QSize size) {
+// The line-up screens' badge: a tactics board beside the game's name, in
+// the colours of the stage it is used in.
+struct LineupLook {
+    QColor boardTop, boardBottom, boardEdge;
+    double boardEdgeWidth;
+    QColor players;
+    QColor letterTop, letterMiddle, letterBottom, letterOutline;
+    QColor underline;
+};
+
+// The qualification: a green board, gold letters over a green stroke.
+const LineupLook kQualificationLineup{
+    .boardTop = QColor("#2f9a45"),
+    .boardBottom = QColor("#1a6a2c"),
+    .boardEdge = QColor("#0b2e14"),
+    .boardEdgeWidth = 1.5,
+    .players = QColor("#ffd21f"),
+    .letterTop = QColor("#fff6c2"),
+    .letterMiddle = QColor("#f4c21b"),
+    .letterBottom = QColor("#a86f00"),
+    .letterOutline = QColor(20, 30, 20),
+    .underline = QColor(70, 200, 95),
+};
+
+// The finals: a navy board in a gold rim, as on the finals' title plate,
+// white letters and a gold stroke.
+const LineupLook kFinalsLineup{
+    .boardTop = QColor("#2a52b4"),
+    .boardBottom = QColor("#0a1c50"),
+    .boardEdge = QColor("#d9a520"),
+    .boardEdgeWidth = 2.0,
+    .players = QColor("#f4c21b"),
+    .letterTop = QColor("#ffffff"),
+    .letterMiddle = QColor("#e8eefc"),
+    .letterBottom = QColor("#a9bce8"),
+    .letterOutline = QColor(6, 16, 50),
+    .underline = QColor(224, 178, 42),
+};
+
+void paintLineupLogo(QPainter& p, QSize size, const LineupLook& look) {
     const QRectF board(3, 4, 62, 46);
     QLinearGradient grass(0, board.top(), 0, board.bottom());
-    grass.setColorAt(0, QColor("#2f9a45"));
-    grass.setColorAt(1, QColor("#1a6a2c"));
-    p.setPen(QPen(QColor("#0b2e14"), 1.5));
+    grass.setColorAt(0, look.boardTop);
+    grass.setColorAt(1, look.boardBottom);
+    p.setPen(QPen(look.boardEdge, look.boardEdgeWidth));
     p.setBrush(grass);
     p.drawRoundedRect(board, 5, 5);
     const QRectF pitch = board.adjusted(5, 5, -5, -5);
@@ -978,7 +1016,7 @@ void paintLineupLogo(QPainter& p, QSize size) {
     p.drawRect(QRectF(pitch.right() - 6, pitch.center().y() - 8, 6, 16));
     // One side's 4-4-2, playing to the right.
     p.setPen(QPen(QColor(0, 0, 0, 120), 0.6));
-    p.setBrush(QColor("#ffd21f"));
+    p.setBrush(look.players);
     const double rows[] = {0.14, 0.38, 0.62, 0.86};
     for (const double across : rows) {
         p.drawEllipse(QPointF(pitch.left() + pitch.width() * 0.2, pitch.top() + pitch.height() * across), 1.8,
@@ -1001,14 +1039,17 @@ void paintLineupLogo(QPainter& p, QSize size) {
     lean.shear(-0.18, 0);
     lean.translate(0, -24);
     text = lean.map(text);
-    QLinearGradient gold(0, 12, 0, 36);
-    gold.setColorAt(0, QColor("#fff6c2"));
-    gold.setColorAt(0.45, QColor("#f4c21b"));
-    gold.setColorAt(1, QColor("#a86f00"));
-    drawLettering(p, text, gold, QColor(20, 30, 20), 2.5, 1.5);
+    QLinearGradient letters(0, 12, 0, 36);
+    letters.setColorAt(0, look.letterTop);
+    letters.setColorAt(0.45, look.letterMiddle);
+    letters.setColorAt(1, look.letterBottom);
+    drawLettering(p, text, letters, look.letterOutline, 2.5, 1.5);
+    QColor stroke = look.underline;
+    stroke.setAlpha(230);
     QLinearGradient underline(left, 0, size.width(), 0);
-    underline.setColorAt(0, QColor(70, 200, 95, 230));
-    underline.setColorAt(1, QColor(70, 200, 95, 0));
+    underline.setColorAt(0, stroke);
+    stroke.setAlpha(0);
+    underline.setColorAt(1, stroke);
     p.setPen(Qt::NoPen);
     p.setBrush(underline);
     p.drawRoundedRect(QRectF(left, 42, room, 4), 2, 2);
@@ -1119,7 +1160,14 @@ const std::vector<Design>& designs() {
         {"title-finals", {205, 113}, false, paintFinalsTitle},
         {"tables-corner-left", {270, 112}, false, paintTablesCornerLeft},
         {"tables-corner-right", {270, 150}, false, paintTablesCornerRight},
-        {"lineup-logo", {200, 60}, false, paintLineupLogo},
+        {"lineup-logo",
+         {200, 60},
+         false,
+         [](QPainter& p, QSize s) { paintLineupLogo(p, s, kQualificationLineup); }},
+        {"lineup-logo-finals",
+         {200, 60},
+         false,
+         [](QPainter& p, QSize s) { paintLineupLogo(p, s, kFinalsLineup); }},
         {"victory-trophy", {72, 113}, false, paintTrophy},
         {"victory-frame", {230, 200}, false, paintVictoryFrame},
         {"victory-medal-silver", {75, 44}, false, [](QPainter& p, QSize s) { paintPlaceMedal(p, s, false); }},

@@ -13,10 +13,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "screens/lineup.h"
 #include "screens/main_hub.h"
 #include "screens/playoff.h"
 #include "screens/start.h"
 #include "screens/tables.h"
+#include "ui/art.h"
 #include "ui/frontend.h"
 #include "ui/screen_window.h"
 
@@ -290,6 +292,23 @@ TEST(Window, TheStartScreensXReadsOnItsBackground) {
         }
     EXPECT_GT(covered, 30);  // the glyph was found
     EXPECT_GE(worst, 4.5) << "darkest background under the \"x\" gives " << worst << " : 1";
+}
+
+// The two line-up screens share one design but not their logo: the finals
+// screen paints its own.
+TEST(Window, TheFinalsLineupHasItsOwnLogo) {
+    FrontEnd frontEnd(".");
+    auto logo = [&](const Screen& screen) {
+        const auto* image = dynamic_cast<const Picture*>(screen.field("Image1"));
+        EXPECT_NE(image, nullptr) << screen.name();
+        const std::string path = image != nullptr ? image->picture() : "";
+        EXPECT_TRUE(path.starts_with("design:")) << path;
+        const QImage painted =
+            designPicture(std::string_view(path).substr(std::min<std::size_t>(7, path.size()))).toImage();
+        EXPECT_FALSE(painted.isNull()) << path;
+        return painted;
+    };
+    EXPECT_NE(logo(frontEnd.game().get<QualificationLineup>()), logo(frontEnd.game().get<FinalsLineup>()));
 }
 
 }  // namespace
