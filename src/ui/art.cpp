@@ -566,24 +566,32 @@ void paintTrophy(QPainter& p, QSize size) {
     p.drawPolygon(starShape(QPointF(size.width() * 0.38, size.height() * 0.16), 4, 1));
 }
 
-void paintTournamentEmblem(QPainter& p, QSize size) {
-    const double w = size.width();
-    const QPointF centre(w / 2, 44);
-    const double radius = 40;
-    QRadialGradient sky(centre + QPointF(-10, -12), radius * 1.3);
+// The tournament's badge: a night-blue disc in a gold ring of stars, the
+// cup and a ball in front; drawn for a radius of 40 and scaled.
+void drawTournamentBadge(QPainter& p, QPointF centre, double radius) {
+    p.save();
+    p.translate(centre);
+    p.scale(radius / 40, radius / 40);
+    QRadialGradient sky(QPointF(-10, -12), 52);
     sky.setColorAt(0, QColor("#2f5fc0"));
     sky.setColorAt(1, QColor("#0c2466"));
     p.setPen(QPen(QColor("#d9a520"), 2.5));
     p.setBrush(sky);
-    p.drawEllipse(centre, radius, radius);
+    p.drawEllipse(QPointF(0, 0), 40, 40);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor("#f4c21b"));
     for (int i = 0; i < 12; ++i) {
         const double a = i * 2 * kPi / 12;
-        p.drawPolygon(starShape(centre + QPointF(33 * std::cos(a), 33 * std::sin(a)), 3.2, 1.3));
+        p.drawPolygon(starShape(QPointF(33 * std::cos(a), 33 * std::sin(a)), 3.2, 1.3));
     }
-    drawCup(p, QRectF(centre.x() - 17, centre.y() - 27, 34, 50));
-    drawBall(p, centre + QPointF(15, 18), 9);
+    drawCup(p, QRectF(-17, -27, 34, 50));
+    drawBall(p, QPointF(15, 18), 9);
+    p.restore();
+}
+
+void paintTournamentEmblem(QPainter& p, QSize size) {
+    const double w = size.width();
+    drawTournamentBadge(p, QPointF(w / 2, 44), 40);
 
     // The finals are a world championship: the game calls them "MS 2006".
     const QString text = QStringLiteral("MS 2006");
@@ -1055,6 +1063,148 @@ void paintLineupLogo(QPainter& p, QSize size, const LineupLook& look) {
     p.drawRoundedRect(QRectF(left, 42, room, 4), 2, 2);
 }
 
+// Small national flags, each a plain pattern in up to four colours.
+enum class FlagPattern {
+    Rows,     // horizontal stripes of equal height
+    Columns,  // vertical stripes of equal width
+    Nordic,   // a cross set towards the hoist
+    Cross,    // a centred cross
+    Disc,     // a disc in the middle
+    Wedge,    // two rows and a triangle from the hoist
+    Diamond,  // a lozenge with a disc in it
+};
+
+struct SmallFlag {
+    FlagPattern pattern;
+    std::vector<std::string_view> colours;
+};
+
+void drawSmallFlag(QPainter& p, const QRectF& cloth, const SmallFlag& flag) {
+    std::vector<QColor> c;
+    for (const std::string_view name : flag.colours) c.emplace_back(QString::fromLatin1(name));
+    const double w = cloth.width();
+    const double h = cloth.height();
+    const auto n = static_cast<double>(c.size());
+    QPainterPath outline;
+    outline.addRoundedRect(cloth, 1.5, 1.5);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));
+    p.drawPath(outline.translated(1.2, 1.5));
+    p.setClipPath(outline);
+    p.fillRect(cloth, c[0]);
+    switch (flag.pattern) {
+        case FlagPattern::Rows:
+            for (std::size_t i = 1; i < c.size(); ++i)
+                p.fillRect(QRectF(cloth.left(), cloth.top() + h * static_cast<double>(i) / n, w, h / n),
+                           c[i]);
+            break;
+        case FlagPattern::Columns:
+            for (std::size_t i = 1; i < c.size(); ++i)
+                p.fillRect(QRectF(cloth.left() + w * static_cast<double>(i) / n, cloth.top(), w / n, h),
+                           c[i]);
+            break;
+        case FlagPattern::Nordic:
+            p.fillRect(QRectF(cloth.left() + w * 0.3, cloth.top(), h * 0.22, h), c[1]);
+            p.fillRect(QRectF(cloth.left(), cloth.center().y() - h * 0.11, w, h * 0.22), c[1]);
+            break;
+        case FlagPattern::Cross:
+            p.fillRect(QRectF(cloth.center().x() - h * 0.1, cloth.top(), h * 0.2, h), c[1]);
+            p.fillRect(QRectF(cloth.left(), cloth.center().y() - h * 0.1, w, h * 0.2), c[1]);
+            break;
+        case FlagPattern::Disc:
+            p.setBrush(c[1]);
+            p.drawEllipse(cloth.center(), h * 0.3, h * 0.3);
+            break;
+        case FlagPattern::Wedge:
+            p.fillRect(QRectF(cloth.left(), cloth.center().y(), w, h / 2), c[1]);
+            p.setBrush(c[2]);
+            p.drawPolygon(QPolygonF{} << cloth.topLeft() << QPointF(cloth.center().x(), cloth.center().y())
+                                      << cloth.bottomLeft());
+            break;
+        case FlagPattern::Diamond:
+            p.setBrush(c[1]);
+            p.drawPolygon(QPolygonF{} << QPointF(cloth.left() + w * 0.08, cloth.center().y())
+                                      << QPointF(cloth.center().x(), cloth.top() + h * 0.1)
+                                      << QPointF(cloth.right() - w * 0.08, cloth.center().y())
+                                      << QPointF(cloth.center().x(), cloth.bottom() - h * 0.1));
+            p.setBrush(c[2]);
+            p.drawEllipse(cloth.center(), h * 0.22, h * 0.22);
+            break;
+    }
+    // A sheen, as if the cloth caught the light.
+    QLinearGradient sheen(cloth.topLeft(), cloth.bottomRight());
+    sheen.setColorAt(0, QColor(255, 255, 255, 70));
+    sheen.setColorAt(0.45, QColor(255, 255, 255, 0));
+    sheen.setColorAt(1, QColor(0, 0, 0, 60));
+    p.fillRect(cloth, sheen);
+    p.restore();
+    p.setPen(QPen(QColor(20, 20, 24, 200), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(outline);
+}
+
+// Top left of the victory screen: the tournament's badge on a ribbon,
+// framed by a ring of the nations' flags, the host's at the top. The
+// screen shows it shifted up and left, so everything keeps clear of the
+// picture's top and left edges.
+void paintVictoryEmblem(QPainter& p, QSize) {
+    const std::array<SmallFlag, 14> flags{{
+        {FlagPattern::Rows, {"#000000", "#dd0000", "#ffce00"}},
+        {FlagPattern::Columns, {"#002395", "#ffffff", "#ed2939"}},
+        {FlagPattern::Nordic, {"#006aa7", "#fecc00"}},
+        {FlagPattern::Diamond, {"#009c3b", "#ffdf00", "#002776"}},
+        {FlagPattern::Rows, {"#aa151b", "#f1bf00", "#f1bf00", "#aa151b"}},
+        {FlagPattern::Columns, {"#009246", "#ffffff", "#ce2b37"}},
+        {FlagPattern::Disc, {"#ffffff", "#bc002d"}},
+        {FlagPattern::Wedge, {"#ffffff", "#d7141a", "#11457e"}},
+        {FlagPattern::Rows, {"#74acdf", "#ffffff", "#74acdf"}},
+        {FlagPattern::Columns, {"#f77f00", "#ffffff", "#009e60"}},
+        {FlagPattern::Cross, {"#ffffff", "#ce1124"}},
+        {FlagPattern::Rows, {"#ae1c28", "#ffffff", "#21468b"}},
+        {FlagPattern::Columns, {"#000000", "#fae042", "#ed2939"}},
+        {FlagPattern::Rows, {"#0057b7", "#ffd700"}},
+    }};
+    const QPointF centre(146, 78);
+    QRadialGradient glow(centre, 96);
+    glow.setColorAt(0, QColor(255, 214, 120, 80));
+    glow.setColorAt(1, QColor(255, 214, 120, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, 96, 96);
+
+    const QSizeF cloth(26, 17);
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const double a = -kPi / 2 + static_cast<double>(i) * 2 * kPi / static_cast<double>(flags.size());
+        const QPointF at = centre + QPointF(104 * std::cos(a), 57 * std::sin(a));
+        drawSmallFlag(p, QRectF(at - QPointF(cloth.width() / 2, cloth.height() / 2), cloth), flags[i]);
+    }
+
+    drawTournamentBadge(p, centre + QPointF(0, -6), 38);
+    // The ribbon across the badge's foot, in the knock-out red.
+    const QRectF ribbon(centre.x() - 44, centre.y() + 24, 88, 17);
+    p.setPen(Qt::NoPen);
+    for (const int side : {-1, 1}) {
+        const double edge = side < 0 ? ribbon.left() + 6 : ribbon.right() - 6;
+        const double end = side < 0 ? ribbon.left() - 10 : ribbon.right() + 10;
+        p.setBrush(QColor("#7a0000"));
+        p.drawPolygon(QPolygonF{} << QPointF(edge, ribbon.top() + 4) << QPointF(end, ribbon.top() + 4)
+                                  << QPointF(end + side * -5, ribbon.bottom() - 2.5)
+                                  << QPointF(end, ribbon.bottom() + 3) << QPointF(edge, ribbon.bottom() + 3));
+    }
+    QLinearGradient red(0, ribbon.top(), 0, ribbon.bottom());
+    red.setColorAt(0, QColor("#e23a2e"));
+    red.setColorAt(1, QColor("#a00000"));
+    p.setPen(QPen(QColor("#e0b22a"), 1));
+    p.setBrush(red);
+    p.drawRect(ribbon);
+    QLinearGradient gold(0, ribbon.top() + 2, 0, ribbon.bottom() - 2);
+    gold.setColorAt(0, QColor("#fff6c2"));
+    gold.setColorAt(1, QColor("#e0a917"));
+    drawLettering(p, textPath(QStringLiteral("MS 2006"), letteringFont(12), ribbon.center()), gold,
+                  QColor(60, 0, 0), 2.0, 1.0);
+}
+
 // The victory screen: a silver frame round each medal place, open in the
 // middle so the lights and the team names show through.
 void paintVictoryFrame(QPainter& p, QSize size) {
@@ -1168,6 +1318,7 @@ const std::vector<Design>& designs() {
          {200, 60},
          false,
          [](QPainter& p, QSize s) { paintLineupLogo(p, s, kFinalsLineup); }},
+        {"victory-emblem", {270, 150}, false, paintVictoryEmblem},
         {"victory-trophy", {72, 113}, false, paintTrophy},
         {"victory-frame", {230, 200}, false, paintVictoryFrame},
         {"victory-medal-silver", {75, 44}, false, [](QPainter& p, QSize s) { paintPlaceMedal(p, s, false); }},
