@@ -251,7 +251,7 @@ std::array<QPointF, 2> startLamps(double width) {
     return {QPointF(13, 11), QPointF(width - 13, 11)};
 }
 
-// A floodlight seen head-on: a pale bank of lamps in a wide soft halo.
+// A floodlight seen head-on: a white-hot core in a wide soft halo.
 void drawLampGlare(QPainter& p, QPointF lamp) {
     p.save();
     p.setPen(Qt::NoPen);
