@@ -88,7 +88,9 @@ std::vector<std::unique_ptr<Field>> buildDecor(Screen& screen, LineupScreen::Sta
         ShapeKind::Rectangle);
 
     decor.push_back(std::make_unique<Picture>(
-        screen, "Image1", PictureDesign{.picture = "design:lineup-logo", .at = pixels(58, 5, 200, 60)}));
+        screen, "Image1",
+        PictureDesign{.picture = finals ? "design:lineup-logo-finals" : "design:lineup-logo",
+                      .at = pixels(58, 5, 200, 60)}));
 
     caption("Label4", "Soupiska ČR", pixels(300, 14, 160, 16));
     caption("Label88", "US", Rect{kUsLeft, 210, kNumberWidth, kRowHeight}, Align::Center);

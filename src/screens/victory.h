@@ -43,7 +43,7 @@ public:
     // Decoration, bottom to top: the logo and the title, the three frames
     // round the places (the winner's in front), the trophy on the winner's
     // frame, the medals and the podium.
-    Picture Image1{*this, "Image1", victory::picture("tables-corner-right", pixels(-16, -8, 270, 150))};
+    Picture Image1{*this, "Image1", victory::picture("victory-emblem", pixels(-16, -8, 270, 150))};
     Picture Image2{*this, "Image2", victory::picture("title-knockout", pixels(390, 16, 270, 112))};
     Picture Image4{*this, "Image4", victory::picture("victory-frame", pixels(24, 208, 230, 200))};
     Picture Image6{*this, "Image6", victory::picture("victory-frame", pixels(408, 216, 230, 200))};

@@ -246,6 +246,25 @@ void paintVictory(QPainter& p, QSize size) {
     }
 }
 
+// The start screen's floodlights, just inside the top corners.
+std::array<QPointF, 2> startLamps(double width) {
+    return {QPointF(13, 11), QPointF(width - 13, 11)};
+}
+
+// A floodlight seen head-on: a white-hot core in a wide soft halo.
+void drawLampGlare(QPainter& p, QPointF lamp) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    QRadialGradient halo(lamp, 52);
+    halo.setColorAt(0, QColor(246, 255, 238, 255));
+    halo.setColorAt(0.3, QColor(214, 240, 206, 240));
+    halo.setColorAt(0.55, QColor(150, 200, 150, 120));
+    halo.setColorAt(1, QColor(120, 180, 130, 0));
+    p.setBrush(halo);
+    p.drawEllipse(lamp, 52, 52);
+    p.restore();
+}
+
 void paintStart(QPainter& p, QSize size) {
     const double w = size.width();
     const double h = size.height();
@@ -288,19 +307,13 @@ void paintStart(QPainter& p, QSize size) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(roof);
 
-    // Floodlights with their beams.
-    for (const double x : {w * 0.12, w * 0.88}) {
-        const QPointF lamp(x, h * 0.07);
-        QRadialGradient glow(lamp, 60);
-        glow.setColorAt(0, QColor(240, 255, 230, 150));
-        glow.setColorAt(0.2, QColor(200, 240, 200, 60));
-        glow.setColorAt(1, QColor(200, 240, 200, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(lamp, 60, 60);
+    // The beams of the two floodlights in the top corners; the lamps
+    // themselves are painted last, over the fade.
+    for (const QPointF lamp : startLamps(w)) {
         QLinearGradient beam(lamp, QPointF(w / 2, h * 0.7));
-        beam.setColorAt(0, QColor(220, 255, 220, 40));
+        beam.setColorAt(0, QColor(220, 255, 220, 46));
         beam.setColorAt(1, QColor(220, 255, 220, 0));
+        p.setPen(Qt::NoPen);
         p.setBrush(beam);
         p.drawPolygon(QPolygonF{} << lamp << QPointF(w / 2 - 70, h * 0.75) << QPointF(w / 2 + 70, h * 0.75));
     }
@@ -355,6 +368,10 @@ void paintStart(QPainter& p, QSize size) {
     vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
     vignette.setColorAt(1, QColor(0, 0, 0, 150));
     p.fillRect(QRectF(0, 0, w, h), vignette);
+
+    // The floodlights glare into the top corners. The right one lies under
+    // the black "x" that ends the game, so it must stay bright there.
+    for (const QPointF lamp : startLamps(w)) drawLampGlare(p, lamp);
 }
 
 void paintLogo(QPainter& p, QSize size) {
@@ -549,24 +566,32 @@ void paintTrophy(QPainter& p, QSize size) {
     p.drawPolygon(starShape(QPointF(size.width() * 0.38, size.height() * 0.16), 4, 1));
 }
 
-void paintTournamentEmblem(QPainter& p, QSize size) {
-    const double w = size.width();
-    const QPointF centre(w / 2, 44);
-    const double radius = 40;
-    QRadialGradient sky(centre + QPointF(-10, -12), radius * 1.3);
+// The tournament's badge: a night-blue disc in a gold ring of stars, the
+// cup and a ball in front; drawn for a radius of 40 and scaled.
+void drawTournamentBadge(QPainter& p, QPointF centre, double radius) {
+    p.save();
+    p.translate(centre);
+    p.scale(radius / 40, radius / 40);
+    QRadialGradient sky(QPointF(-10, -12), 52);
     sky.setColorAt(0, QColor("#2f5fc0"));
     sky.setColorAt(1, QColor("#0c2466"));
     p.setPen(QPen(QColor("#d9a520"), 2.5));
     p.setBrush(sky);
-    p.drawEllipse(centre, radius, radius);
+    p.drawEllipse(QPointF(0, 0), 40, 40);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor("#f4c21b"));
     for (int i = 0; i < 12; ++i) {
         const double a = i * 2 * kPi / 12;
-        p.drawPolygon(starShape(centre + QPointF(33 * std::cos(a), 33 * std::sin(a)), 3.2, 1.3));
+        p.drawPolygon(starShape(QPointF(33 * std::cos(a), 33 * std::sin(a)), 3.2, 1.3));
     }
-    drawCup(p, QRectF(centre.x() - 17, centre.y() - 27, 34, 50));
-    drawBall(p, centre + QPointF(15, 18), 9);
+    drawCup(p, QRectF(-17, -27, 34, 50));
+    drawBall(p, QPointF(15, 18), 9);
+    p.restore();
+}
+
+void paintTournamentEmblem(QPainter& p, QSize size) {
+    const double w = size.width();
+    drawTournamentBadge(p, QPointF(w / 2, 44), 40);
 
     // The finals are a world championship: the game calls them "MS 2006".
     const QString text = QStringLiteral("MS 2006");
@@ -942,13 +967,51 @@ void paintTablesCornerRight(QPainter& p, QSize size) {
     p.fillRect(QRectF(QPointF(0, 0), size), fade);
 }
 
-// The line-up screen's badge: a tactics board beside the game's name.
-void paintLineupLogo(QPainter& p, QSize size) {
+// The line-up screens' badge: a tactics board beside the game's name, in
+// the colours of the stage it is used in.
+struct LineupLook {
+    QColor boardTop, boardBottom, boardEdge;
+    double boardEdgeWidth;
+    QColor players;
+    QColor letterTop, letterMiddle, letterBottom, letterOutline;
+    QColor underline;
+};
+
+// The qualification: a green board, gold letters over a green stroke.
+const LineupLook kQualificationLineup{
+    .boardTop = QColor("#2f9a45"),
+    .boardBottom = QColor("#1a6a2c"),
+    .boardEdge = QColor("#0b2e14"),
+    .boardEdgeWidth = 1.5,
+    .players = QColor("#ffd21f"),
+    .letterTop = QColor("#fff6c2"),
+    .letterMiddle = QColor("#f4c21b"),
+    .letterBottom = QColor("#a86f00"),
+    .letterOutline = QColor(20, 30, 20),
+    .underline = QColor(70, 200, 95),
+};
+
+// The finals: a navy board in a gold rim, as on the finals' title plate,
+// white letters and a gold stroke.
+const LineupLook kFinalsLineup{
+    .boardTop = QColor("#2a52b4"),
+    .boardBottom = QColor("#0a1c50"),
+    .boardEdge = QColor("#d9a520"),
+    .boardEdgeWidth = 2.0,
+    .players = QColor("#f4c21b"),
+    .letterTop = QColor("#ffffff"),
+    .letterMiddle = QColor("#e8eefc"),
+    .letterBottom = QColor("#a9bce8"),
+    .letterOutline = QColor(6, 16, 50),
+    .underline = QColor(224, 178, 42),
+};
+
+void paintLineupLogo(QPainter& p, QSize size, const LineupLook& look) {
     const QRectF board(3, 4, 62, 46);
     QLinearGradient grass(0, board.top(), 0, board.bottom());
-    grass.setColorAt(0, QColor("#2f9a45"));
-    grass.setColorAt(1, QColor("#1a6a2c"));
-    p.setPen(QPen(QColor("#0b2e14"), 1.5));
+    grass.setColorAt(0, look.boardTop);
+    grass.setColorAt(1, look.boardBottom);
+    p.setPen(QPen(look.boardEdge, look.boardEdgeWidth));
     p.setBrush(grass);
     p.drawRoundedRect(board, 5, 5);
     const QRectF pitch = board.adjusted(5, 5, -5, -5);
@@ -961,7 +1024,7 @@ void paintLineupLogo(QPainter& p, QSize size) {
     p.drawRect(QRectF(pitch.right() - 6, pitch.center().y() - 8, 6, 16));
     // One side's 4-4-2, playing to the right.
     p.setPen(QPen(QColor(0, 0, 0, 120), 0.6));
-    p.setBrush(QColor("#ffd21f"));
+    p.setBrush(look.players);
     const double rows[] = {0.14, 0.38, 0.62, 0.86};
     for (const double across : rows) {
         p.drawEllipse(QPointF(pitch.left() + pitch.width() * 0.2, pitch.top() + pitch.height() * across), 1.8,
@@ -984,17 +1047,162 @@ void paintLineupLogo(QPainter& p, QSize size) {
     lean.shear(-0.18, 0);
     lean.translate(0, -24);
     text = lean.map(text);
-    QLinearGradient gold(0, 12, 0, 36);
-    gold.setColorAt(0, QColor("#fff6c2"));
-    gold.setColorAt(0.45, QColor("#f4c21b"));
-    gold.setColorAt(1, QColor("#a86f00"));
-    drawLettering(p, text, gold, QColor(20, 30, 20), 2.5, 1.5);
+    QLinearGradient letters(0, 12, 0, 36);
+    letters.setColorAt(0, look.letterTop);
+    letters.setColorAt(0.45, look.letterMiddle);
+    letters.setColorAt(1, look.letterBottom);
+    drawLettering(p, text, letters, look.letterOutline, 2.5, 1.5);
+    QColor stroke = look.underline;
+    stroke.setAlpha(230);
     QLinearGradient underline(left, 0, size.width(), 0);
-    underline.setColorAt(0, QColor(70, 200, 95, 230));
-    underline.setColorAt(1, QColor(70, 200, 95, 0));
+    underline.setColorAt(0, stroke);
+    stroke.setAlpha(0);
+    underline.setColorAt(1, stroke);
     p.setPen(Qt::NoPen);
     p.setBrush(underline);
     p.drawRoundedRect(QRectF(left, 42, room, 4), 2, 2);
+}
+
+// Small national flags, each a plain pattern in up to four colours.
+enum class FlagPattern {
+    Rows,     // horizontal stripes of equal height
+    Columns,  // vertical stripes of equal width
+    Nordic,   // a cross set towards the hoist
+    Cross,    // a centred cross
+    Disc,     // a disc in the middle
+    Wedge,    // two rows and a triangle from the hoist
+    Diamond,  // a lozenge with a disc in it
+};
+
+struct SmallFlag {
+    FlagPattern pattern;
+    std::vector<std::string_view> colours;
+};
+
+void drawSmallFlag(QPainter& p, const QRectF& cloth, const SmallFlag& flag) {
+    std::vector<QColor> c;
+    for (const std::string_view name : flag.colours) c.emplace_back(QString::fromLatin1(name));
+    const double w = cloth.width();
+    const double h = cloth.height();
+    const auto n = static_cast<double>(c.size());
+    QPainterPath outline;
+    outline.addRoundedRect(cloth, 1.5, 1.5);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));
+    p.drawPath(outline.translated(1.2, 1.5));
+    p.setClipPath(outline);
+    p.fillRect(cloth, c[0]);
+    switch (flag.pattern) {
+        case FlagPattern::Rows:
+            for (std::size_t i = 1; i < c.size(); ++i)
+                p.fillRect(QRectF(cloth.left(), cloth.top() + h * static_cast<double>(i) / n, w, h / n),
+                           c[i]);
+            break;
+        case FlagPattern::Columns:
+            for (std::size_t i = 1; i < c.size(); ++i)
+                p.fillRect(QRectF(cloth.left() + w * static_cast<double>(i) / n, cloth.top(), w / n, h),
+                           c[i]);
+            break;
+        case FlagPattern::Nordic:
+            p.fillRect(QRectF(cloth.left() + w * 0.3, cloth.top(), h * 0.22, h), c[1]);
+            p.fillRect(QRectF(cloth.left(), cloth.center().y() - h * 0.11, w, h * 0.22), c[1]);
+            break;
+        case FlagPattern::Cross:
+            p.fillRect(QRectF(cloth.center().x() - h * 0.1, cloth.top(), h * 0.2, h), c[1]);
+            p.fillRect(QRectF(cloth.left(), cloth.center().y() - h * 0.1, w, h * 0.2), c[1]);
+            break;
+        case FlagPattern::Disc:
+            p.setBrush(c[1]);
+            p.drawEllipse(cloth.center(), h * 0.3, h * 0.3);
+            break;
+        case FlagPattern::Wedge:
+            p.fillRect(QRectF(cloth.left(), cloth.center().y(), w, h / 2), c[1]);
+            p.setBrush(c[2]);
+            p.drawPolygon(QPolygonF{} << cloth.topLeft() << QPointF(cloth.center().x(), cloth.center().y())
+                                      << cloth.bottomLeft());
+            break;
+        case FlagPattern::Diamond:
+            p.setBrush(c[1]);
+            p.drawPolygon(QPolygonF{} << QPointF(cloth.left() + w * 0.08, cloth.center().y())
+                                      << QPointF(cloth.center().x(), cloth.top() + h * 0.1)
+                                      << QPointF(cloth.right() - w * 0.08, cloth.center().y())
+                                      << QPointF(cloth.center().x(), cloth.bottom() - h * 0.1));
+            p.setBrush(c[2]);
+            p.drawEllipse(cloth.center(), h * 0.22, h * 0.22);
+            break;
+    }
+    // A sheen, as if the cloth caught the light.
+    QLinearGradient sheen(cloth.topLeft(), cloth.bottomRight());
+    sheen.setColorAt(0, QColor(255, 255, 255, 70));
+    sheen.setColorAt(0.45, QColor(255, 255, 255, 0));
+    sheen.setColorAt(1, QColor(0, 0, 0, 60));
+    p.fillRect(cloth, sheen);
+    p.restore();
+    p.setPen(QPen(QColor(20, 20, 24, 200), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(outline);
+}
+
+// Top left of the victory screen: the tournament's badge on a ribbon,
+// framed by a ring of the nations' flags, the host's at the top. The
+// screen shows it shifted up and left, so everything keeps clear of the
+// picture's top and left edges.
+void paintVictoryEmblem(QPainter& p, QSize) {
+    const std::array<SmallFlag, 14> flags{{
+        {FlagPattern::Rows, {"#000000", "#dd0000", "#ffce00"}},
+        {FlagPattern::Columns, {"#002395", "#ffffff", "#ed2939"}},
+        {FlagPattern::Nordic, {"#006aa7", "#fecc00"}},
+        {FlagPattern::Diamond, {"#009c3b", "#ffdf00", "#002776"}},
+        {FlagPattern::Rows, {"#aa151b", "#f1bf00", "#f1bf00", "#aa151b"}},
+        {FlagPattern::Columns, {"#009246", "#ffffff", "#ce2b37"}},
+        {FlagPattern::Disc, {"#ffffff", "#bc002d"}},
+        {FlagPattern::Wedge, {"#ffffff", "#d7141a", "#11457e"}},
+        {FlagPattern::Rows, {"#74acdf", "#ffffff", "#74acdf"}},
+        {FlagPattern::Columns, {"#f77f00", "#ffffff", "#009e60"}},
+        {FlagPattern::Cross, {"#ffffff", "#ce1124"}},
+        {FlagPattern::Rows, {"#ae1c28", "#ffffff", "#21468b"}},
+        {FlagPattern::Columns, {"#000000", "#fae042", "#ed2939"}},
+        {FlagPattern::Rows, {"#0057b7", "#ffd700"}},
+    }};
+    const QPointF centre(146, 78);
+    QRadialGradient glow(centre, 96);
+    glow.setColorAt(0, QColor(255, 214, 120, 80));
+    glow.setColorAt(1, QColor(255, 214, 120, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, 96, 96);
+
+    const QSizeF cloth(26, 17);
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const double a = -kPi / 2 + static_cast<double>(i) * 2 * kPi / static_cast<double>(flags.size());
+        const QPointF at = centre + QPointF(104 * std::cos(a), 57 * std::sin(a));
+        drawSmallFlag(p, QRectF(at - QPointF(cloth.width() / 2, cloth.height() / 2), cloth), flags[i]);
+    }
+
+    drawTournamentBadge(p, centre + QPointF(0, -6), 38);
+    // The ribbon across the badge's foot, in the knock-out red.
+    const QRectF ribbon(centre.x() - 44, centre.y() + 24, 88, 17);
+    p.setPen(Qt::NoPen);
+    for (const int side : {-1, 1}) {
+        const double edge = side < 0 ? ribbon.left() + 6 : ribbon.right() - 6;
+        const double end = side < 0 ? ribbon.left() - 10 : ribbon.right() + 10;
+        p.setBrush(QColor("#7a0000"));
+        p.drawPolygon(QPolygonF{} << QPointF(edge, ribbon.top() + 4) << QPointF(end, ribbon.top() + 4)
+                                  << QPointF(end + side * -5, ribbon.bottom() - 2.5)
+                                  << QPointF(end, ribbon.bottom() + 3) << QPointF(edge, ribbon.bottom() + 3));
+    }
+    QLinearGradient red(0, ribbon.top(), 0, ribbon.bottom());
+    red.setColorAt(0, QColor("#e23a2e"));
+    red.setColorAt(1, QColor("#a00000"));
+    p.setPen(QPen(QColor("#e0b22a"), 1));
+    p.setBrush(red);
+    p.drawRect(ribbon);
+    QLinearGradient gold(0, ribbon.top() + 2, 0, ribbon.bottom() - 2);
+    gold.setColorAt(0, QColor("#fff6c2"));
+    gold.setColorAt(1, QColor("#e0a917"));
+    drawLettering(p, textPath(QStringLiteral("MS 2006"), letteringFont(12), ribbon.center()), gold,
+                  QColor(60, 0, 0), 2.0, 1.0);
 }
 
 // The victory screen: a silver frame round each medal place, open in the
@@ -1102,7 +1310,15 @@ const std::vector<Design>& designs() {
         {"title-finals", {205, 113}, false, paintFinalsTitle},
         {"tables-corner-left", {270, 112}, false, paintTablesCornerLeft},
         {"tables-corner-right", {270, 150}, false, paintTablesCornerRight},
-        {"lineup-logo", {200, 60}, false, paintLineupLogo},
+        {"lineup-logo",
+         {200, 60},
+         false,
+         [](QPainter& p, QSize s) { paintLineupLogo(p, s, kQualificationLineup); }},
+        {"lineup-logo-finals",
+         {200, 60},
+         false,
+         [](QPainter& p, QSize s) { paintLineupLogo(p, s, kFinalsLineup); }},
+        {"victory-emblem", {270, 150}, false, paintVictoryEmblem},
         {"victory-trophy", {72, 113}, false, paintTrophy},
         {"victory-frame", {230, 200}, false, paintVictoryFrame},
         {"victory-medal-silver", {75, 44}, false, [](QPainter& p, QSize s) { paintPlaceMedal(p, s, false); }},

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -18,6 +20,7 @@
 #include "screens/playoff.h"
 #include "screens/start.h"
 #include "screens/tables.h"
+#include "ui/art.h"
 #include "ui/frontend.h"
 #include "ui/screen_window.h"
 
@@ -288,6 +291,53 @@ TEST(Window, ThePlayoffResultBoxShowsItsYellowCaptions) {
                 yellow = image.pixelColor(x, y) == QColor(255, 255, 0);
         EXPECT_TRUE(yellow);
     }
+}
+
+// WCAG's relative luminance of a colour as shown on an sRGB screen.
+double luminance(const QColor& c) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// The black "x" is the only way to leave the start screen, so it must read
+// at once: every pixel its glyph covers lies on background with a contrast
+// against black of 4.5 : 1 at least.
+TEST(Window, TheStartScreensXReadsOnItsBackground) {
+    FrontEnd frontEnd(".");
+    auto& start = frontEnd.game().get<StartScreen>();
+    ScreenWindow window(frontEnd, start);
+    const QImage withX = window.grab().toImage();
+    start.Label2.setVisible(false);
+    window.refresh();
+    const QImage background = window.grab().toImage();
+    const QRect area = ScreenWindow::area(start.Label2) & background.rect();
+    int covered = 0;
+    double worst = 100;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (withX.pixel(x, y) == background.pixel(x, y)) continue;
+            ++covered;
+            worst = std::min(worst, (luminance(background.pixelColor(x, y)) + 0.05) / 0.05);
+        }
+    EXPECT_GT(covered, 30);  // the glyph was found
+    EXPECT_GE(worst, 4.5) << "darkest background under the \"x\" gives " << worst << " : 1";
+}
+
+// The two line-up screens share one design but not their logo: the finals
+// screen paints its own.
+TEST(Window, TheFinalsLineupHasItsOwnLogo) {
+    FrontEnd frontEnd(".");
+    auto logo = [&](const Screen& screen) {
+        const auto* image = dynamic_cast<const Picture*>(screen.field("Image1"));
+        EXPECT_NE(image, nullptr) << screen.name();
+        const std::string path = image != nullptr ? image->picture() : "";
+        EXPECT_TRUE(path.starts_with("design:")) << path;
+        const QImage painted =
+            designPicture(std::string_view(path).substr(std::min<std::size_t>(7, path.size()))).toImage();
+        EXPECT_FALSE(painted.isNull()) << path;
+        return painted;
+    };
+    EXPECT_NE(logo(frontEnd.game().get<QualificationLineup>()), logo(frontEnd.game().get<FinalsLineup>()));
 }
 
 }  // namespace
