@@ -129,6 +129,21 @@ Field* ScreenWindow::buttonAt(QPoint point) const {
     return nullptr;
 }
 
+// The button cursor over the buttons and over a caption whose design asks
+// for it; the game's own arrow everywhere else. A screen without cursors of
+// its own keeps the system's.
+QCursor ScreenWindow::cursorAt(QPoint point) const {
+    if (!screen_.design().gameCursor) return {};
+    const auto& fields = screen_.fields();
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        const Field& f = **it;
+        const bool hand =
+            f.isButton() || (f.kind() == FieldKind::Label && static_cast<const Label&>(f).design().hand);
+        if (hand && f.visible() && f.enabled() && area(f).contains(point)) return buttonCursor();
+    }
+    return gameCursor();
+}
+
 const QPixmap& ScreenWindow::pixmap(const std::string& path) const {
     auto it = pictures_.find(path);
     if (it == pictures_.end()) it = pictures_.emplace(path, loadPixmap(screen_.game(), path)).first;
@@ -276,10 +291,8 @@ void ScreenWindow::paintField(QPainter& p, const Field& field) {
                 p.setPen(QPen(QColor(255, 255, 255, 160), 1));
                 p.setBrush(qcolour(screen_.design().stage));
                 p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
-                flags |= Qt::AlignVCenter;
-            } else {
-                flags |= Qt::AlignTop;
             }
+            flags |= d.backdrop ? Qt::AlignVCenter : Qt::AlignTop;
             p.setFont(captionFont(d));
             p.setPen(label.enabled() ? qcolour(label.colour()) : QColor(128, 128, 128));
             // Plain text, whatever a caption holds.
@@ -298,7 +311,7 @@ void ScreenWindow::mousePressEvent(QMouseEvent* event) {
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent* event) {
     if (!screen_.design().gameCursor) return;
-    setCursor(buttonAt(event->position().toPoint()) ? buttonCursor() : gameCursor());
+    setCursor(cursorAt(event->position().toPoint()));
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
