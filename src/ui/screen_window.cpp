@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <map>
 
 #include "app/game.h"
@@ -60,6 +61,19 @@ QPixmap loadPixmap(const Game& game, const std::string& path) {
     QImageReader reader(QString::fromStdString(game.path(path)));
     reader.setDecideFormatFromContent(true);
     return QPixmap::fromImage(reader.read());
+}
+
+// Where a line's end is drawn. A level or upright line keeps to whole
+// pixels, as the window system draws one: its ends on pixel edges, and its
+// width covering whole rows (or columns) around the pixel it stands on, so
+// an antialiased pen never smears it into half-tone rows. Slanted lines are
+// drawn where they are.
+QPointF lineEnd(const LineDesign& d, int x, int y) {
+    const auto pixel = [](int twips) { return std::floor(twips / double(kTwipsPerPixel)); };
+    const double across = d.thickness % 2 ? 0.5 : 0.0;  // an odd width centres on a pixel
+    if (d.y1 == d.y2) return {pixel(x), pixel(y) + across};
+    if (d.x1 == d.x2) return {pixel(x) + across, pixel(y)};
+    return {x / double(kTwipsPerPixel), y / double(kTwipsPerPixel)};
 }
 
 }  // namespace
@@ -276,8 +290,7 @@ void ScreenWindow::paintField(QPainter& p, const Field& field) {
         case FieldKind::Line: {
             const auto& d = static_cast<const Line&>(field).design();
             p.setPen(QPen(qcolour(d.colour), d.thickness, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(QPointF(d.x1 / double(kTwipsPerPixel), d.y1 / double(kTwipsPerPixel)),
-                       QPointF(d.x2 / double(kTwipsPerPixel), d.y2 / double(kTwipsPerPixel)));
+            p.drawLine(lineEnd(d, d.x1, d.y1), lineEnd(d, d.x2, d.y2));
             break;
         }
         case FieldKind::Label: {

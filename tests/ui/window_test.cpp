@@ -199,6 +199,28 @@ TEST(Window, LaterFieldsLieAbove) {
     EXPECT_EQ(image.pixelColor(75, 10), QColor(0, 255, 0));
 }
 
+// Level and upright lines cover whole pixels, however their place falls
+// in twips: a 3-pixel dash on a pixel's edge (like the hub's) fills three
+// rows around that pixel, a 1-pixel line one column, with no half-tone.
+TEST(Window, LinesKeepToWholePixels) {
+    FrontEnd frontEnd(".");
+    Screen probe(frontEnd.game(), "probe", {.width = 40, .height = 40});
+    const QColor yellow(255, 255, 0);
+    Line dash(
+        probe, "dash",
+        {.x1 = px(5), .y1 = px(10), .x2 = px(30), .y2 = px(10), .colour = {255, 255, 0}, .thickness = 3});
+    Line upright(probe, "upright",
+                 {.x1 = px(20) + 7, .y1 = px(20), .x2 = px(20) + 7, .y2 = px(35), .colour = {255, 255, 0}});
+    ScreenWindow window(frontEnd, probe);
+    const QImage image = window.grab().toImage();
+    for (int y = 7; y <= 13; ++y)
+        EXPECT_EQ(image.pixelColor(15, y), y >= 9 && y <= 11 ? yellow : QColor(0, 0, 0)) << y;
+    EXPECT_EQ(image.pixelColor(5, 10), yellow);
+    EXPECT_EQ(image.pixelColor(4, 10), QColor(0, 0, 0));
+    for (int x = 18; x <= 22; ++x)
+        EXPECT_EQ(image.pixelColor(x, 27), x == 20 ? yellow : QColor(0, 0, 0)) << x;
+}
+
 // A frame is drawn as a box on the stage colour with a border in its own
 // colour, under the captions declared after it, and not at all while hidden.
 TEST(Window, FramesAreDrawnUnderTheirCaptions) {
