@@ -305,7 +305,7 @@ void ScreenWindow::paintField(QPainter& p, const Field& field) {
                 p.setBrush(qcolour(screen_.design().stage));
                 p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
             }
-            flags |= d.backdrop ? Qt::AlignVCenter : Qt::AlignTop;
+            flags |= d.backdrop || d.middle ? Qt::AlignVCenter : Qt::AlignTop;
             p.setFont(captionFont(d));
             p.setPen(label.enabled() ? qcolour(label.colour()) : QColor(128, 128, 128));
             // Plain text, whatever a caption holds.
