@@ -104,6 +104,8 @@ struct LabelDesign {
     bool visible = true;
     bool enabled = true;
     bool backdrop = false;  // a button drawn over a rounded rectangle in the stage colour
+    bool middle = false;    // the text centred in the height too, level with the plates beside it
+    bool hand = false;      // shows the button cursor though no click is bound to it
 };
 
 // A caption label: text, fore colour, enabled and visible flags.

@@ -34,6 +34,14 @@ struct SlotFamilies {
     Family<Label>& halfTime;
 };
 
+// The date in the bottom line, on the line's top and as high as the
+// buttons beside it, its text level with theirs.
+inline LabelDesign date(int left, int top) {
+    LabelDesign d = design::value("22. června 2006", {left, top, 2415, 300}, Align::Center);
+    d.middle = true;
+    return d;
+}
+
 }  // namespace bracket
 
 class BracketScreen : public Screen {
@@ -68,7 +76,7 @@ public:
 
     Label Label15{*this, "Label15", design::plate("Osmifinále", {480, 1815, 1650, 300})};
     Label Label77{*this, "Label77", design::plate("Čtvrtfinále", {480, 5175, 1650, 300})};
-    Label datex{*this, "datex", design::value("22. června 2006", {3765, 7200, 2415, 195}, Align::Center)};
+    Label datex{*this, "datex", bracket::date(3765, 7155)};
     Label Label95{*this, "Label95", design::plate("Konečné tabulky", {1965, 7155, 1650, 300})};
     Label Label94{*this, "Label94", design::plate("Pokračovat", {6840, 7155, 1650, 300})};
 
@@ -90,7 +98,7 @@ public:
     Label Label15{*this, "Label15", design::plate("Semifinále", {525, 1935, 1650, 300})};
     Label Label77{*this, "Label77", design::plate("Zápas o bronz", {525, 3975, 1650, 300})};
     Label Label1{*this, "Label1", design::plate("Finále", {525, 4935, 1650, 300})};
-    Label datex{*this, "datex", design::value("22. června 2006", {3570, 6120, 2415, 195}, Align::Center)};
+    Label datex{*this, "datex", bracket::date(3570, 6075)};
     Label Label95{*this, "Label95", design::plate("Konečné tabulky", {1755, 6075, 1650, 300})};
     Label Label94{*this, "Label94", design::plate("Pokračovat", {6645, 6075, 1650, 300})};
     Label Label2{*this, "Label2", design::plate("Vyhodnocení", {4260, 6690, 1650, 300}, false)};

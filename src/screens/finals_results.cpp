@@ -27,7 +27,6 @@ FinalsResultsScreen::FinalsResultsScreen(Game& game)
     : FixtureBoardScreen(game, std::string(kName),
                          {.background = "design:bg-finals",
                           .stage = colour::FinalsBlue,
-                          .gameCursor = false,
                           .title = "BLVR - Mistrovství světa"}) {
     auto add = [&](std::string name, std::string text, Rect at, Align align = Align::Center) {
         addDecor(std::make_unique<Label>(*this, std::move(name),

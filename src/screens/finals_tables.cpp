@@ -17,7 +17,6 @@ FinalsTablesScreen::FinalsTablesScreen(Game& game)
           game, std::string(kName),
           {.screen = {.background = "design:bg-finals",
                       .stage = colour::FinalsBlue,
-                      .gameCursor = false,
                       .title = "BLVR - Mistrovství světa"},
            .heading = {.caption = std::string(finals_groups::kDrawHeading),
                        .at = pixels(224, 464, 200, 17),

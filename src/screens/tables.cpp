@@ -53,11 +53,11 @@ TablesScreen::TablesScreen(Game& game)
                           return LabelDesign{.caption = std::string(group.teams[n - 1]),
                                              .at = pixels(x, 168 + top + 16 * (n - 1), 118, 13)};
                       },
+                  // The points read as a caption sized to its text: they start 120 pixels right of the name.
                   .points =
                       [&](int n) {
                           return LabelDesign{.caption = "0",
-                                             .at = pixels(x + 120, 168 + top + 16 * (n - 1), 20, 13),
-                                             .align = Align::Center};
+                                             .at = pixels(x + 120, 168 + top + 16 * (n - 1), 20, 13)};
                       }});
     }
 }

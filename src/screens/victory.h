@@ -74,7 +74,9 @@ public:
     // The score line and the end-of-game button, each on a grey plate.
     Shape Shape1{*this, "Shape1", victory::plate(pixels(320, 464, 193, 25))};
     Shape Shape6{*this, "Shape6", victory::plate(pixels(520, 464, 113, 25))};
-    Label Label5{*this, "Label5", {.caption = "Vaše konečné skóre je", .at = pixels(328, 470, 127, 13)}};
+    // The caption before the score shows the hand as the button does, though nothing is bound to it.
+    Label Label5{
+        *this, "Label5", {.caption = "Vaše konečné skóre je", .at = pixels(328, 470, 127, 13), .hand = true}};
     Label score{
         *this, "score", {.caption = "999999", .at = pixels(464, 470, 42, 13), .colour = colour::Yellow}};
     Label Label4{*this, "Label4", {.caption = "Konec Hry", .at = pixels(549, 470, 57, 13)}};

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <map>
 
 #include "app/game.h"
@@ -58,6 +59,19 @@ QPixmap loadPixmap(const Game& game, const std::string& path) {
     if (path.empty()) return {};
     if (path.starts_with("design:")) return designPicture(std::string_view(path).substr(7));
     return QPixmap::fromImage(decodedPicture(game.path(path)));
+}
+
+// Where a line's end is drawn. A level or upright line keeps to whole
+// pixels, as the window system draws one: its ends on pixel edges, and its
+// width covering whole rows (or columns) around the pixel it stands on, so
+// an antialiased pen never smears it into half-tone rows. Slanted lines are
+// drawn where they are.
+QPointF lineEnd(const LineDesign& d, int x, int y) {
+    const auto pixel = [](int twips) { return std::floor(twips / double(kTwipsPerPixel)); };
+    const double across = d.thickness % 2 ? 0.5 : 0.0;  // an odd width centres on a pixel
+    if (d.y1 == d.y2) return {pixel(x), pixel(y) + across};
+    if (d.x1 == d.x2) return {pixel(x) + across, pixel(y)};
+    return {x / double(kTwipsPerPixel), y / double(kTwipsPerPixel)};
 }
 
 }  // namespace
@@ -125,6 +139,21 @@ Field* ScreenWindow::buttonAt(QPoint point) const {
         if (f->isButton() && f->visible() && f->enabled() && area(*f).contains(point)) return f;
     }
     return nullptr;
+}
+
+// The button cursor over the buttons and over a caption whose design asks
+// for it; the game's own arrow everywhere else. A screen without cursors of
+// its own keeps the system's.
+QCursor ScreenWindow::cursorAt(QPoint point) const {
+    if (!screen_.design().gameCursor) return {};
+    const auto& fields = screen_.fields();
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        const Field& f = **it;
+        const bool hand =
+            f.isButton() || (f.kind() == FieldKind::Label && static_cast<const Label&>(f).design().hand);
+        if (hand && f.visible() && f.enabled() && area(f).contains(point)) return buttonCursor();
+    }
+    return gameCursor();
 }
 
 const QPixmap& ScreenWindow::pixmap(const std::string& path) const {
@@ -259,8 +288,7 @@ void ScreenWindow::paintField(QPainter& p, const Field& field) {
         case FieldKind::Line: {
             const auto& d = static_cast<const Line&>(field).design();
             p.setPen(QPen(qcolour(d.colour), d.thickness, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(QPointF(d.x1 / double(kTwipsPerPixel), d.y1 / double(kTwipsPerPixel)),
-                       QPointF(d.x2 / double(kTwipsPerPixel), d.y2 / double(kTwipsPerPixel)));
+            p.drawLine(lineEnd(d, d.x1, d.y1), lineEnd(d, d.x2, d.y2));
             break;
         }
         case FieldKind::Label: {
@@ -274,10 +302,8 @@ void ScreenWindow::paintField(QPainter& p, const Field& field) {
                 p.setPen(QPen(QColor(255, 255, 255, 160), 1));
                 p.setBrush(qcolour(screen_.design().stage));
                 p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
-                flags |= Qt::AlignVCenter;
-            } else {
-                flags |= Qt::AlignTop;
             }
+            flags |= d.backdrop || d.middle ? Qt::AlignVCenter : Qt::AlignTop;
             p.setFont(captionFont(d));
             p.setPen(label.enabled() ? qcolour(label.colour()) : QColor(128, 128, 128));
             // Plain text, whatever a caption holds.
@@ -296,7 +322,7 @@ void ScreenWindow::mousePressEvent(QMouseEvent* event) {
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent* event) {
     if (!screen_.design().gameCursor) return;
-    setCursor(buttonAt(event->position().toPoint()) ? buttonCursor() : gameCursor());
+    setCursor(cursorAt(event->position().toPoint()));
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

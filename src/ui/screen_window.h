@@ -1,6 +1,7 @@
 // One borderless window that draws one screen from its fields.
 #pragma once
 
+#include <QCursor>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
@@ -22,6 +23,8 @@ public:
 
     // The topmost button under a point of the window, if any.
     Field* buttonAt(QPoint point) const;
+    // The mouse cursor the window shows at a point.
+    QCursor cursorAt(QPoint point) const;
     // Where a field stands, in pixels of the window.
     static QRect area(const Field& field);
     // The font a caption is drawn in.

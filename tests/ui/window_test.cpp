@@ -20,6 +20,7 @@
 #include "screens/playoff.h"
 #include "screens/start.h"
 #include "screens/tables.h"
+#include "screens/victory.h"
 #include "ui/art.h"
 #include "ui/frontend.h"
 #include "ui/screen_window.h"
@@ -229,6 +230,28 @@ TEST(Window, LaterFieldsLieAbove) {
     EXPECT_EQ(image.pixelColor(75, 10), QColor(0, 255, 0));
 }
 
+// Level and upright lines cover whole pixels, however their place falls
+// in twips: a 3-pixel dash on a pixel's edge (like the hub's) fills three
+// rows around that pixel, a 1-pixel line one column, with no half-tone.
+TEST(Window, LinesKeepToWholePixels) {
+    FrontEnd frontEnd(".");
+    Screen probe(frontEnd.game(), "probe", {.width = 40, .height = 40});
+    const QColor yellow(255, 255, 0);
+    Line dash(
+        probe, "dash",
+        {.x1 = px(5), .y1 = px(10), .x2 = px(30), .y2 = px(10), .colour = {255, 255, 0}, .thickness = 3});
+    Line upright(probe, "upright",
+                 {.x1 = px(20) + 7, .y1 = px(20), .x2 = px(20) + 7, .y2 = px(35), .colour = {255, 255, 0}});
+    ScreenWindow window(frontEnd, probe);
+    const QImage image = window.grab().toImage();
+    for (int y = 7; y <= 13; ++y)
+        EXPECT_EQ(image.pixelColor(15, y), y >= 9 && y <= 11 ? yellow : QColor(0, 0, 0)) << y;
+    EXPECT_EQ(image.pixelColor(5, 10), yellow);
+    EXPECT_EQ(image.pixelColor(4, 10), QColor(0, 0, 0));
+    for (int x = 18; x <= 22; ++x)
+        EXPECT_EQ(image.pixelColor(x, 27), x == 20 ? yellow : QColor(0, 0, 0)) << x;
+}
+
 // A frame is drawn as a box on the stage colour with a border in its own
 // colour, under the captions declared after it, and not at all while hidden.
 TEST(Window, FramesAreDrawnUnderTheirCaptions) {
@@ -248,6 +271,59 @@ TEST(Window, FramesAreDrawnUnderTheirCaptions) {
     image = window.grab().toImage();
     EXPECT_EQ(image.pixelColor(70, 40), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(10, 30), QColor(0, 0, 0));
+}
+
+// The same cursor: the same shape, picture and hot spot.
+bool sameCursor(const QCursor& a, const QCursor& b) {
+    return a.shape() == b.shape() && a.hotSpot() == b.hotSpot() &&
+           a.pixmap().cacheKey() == b.pixmap().cacheKey();
+}
+
+// Every shown screen but the qualification tables has the game's own
+// cursor, and the button cursor over its buttons and over the one caption
+// whose design asks for it (the victory screen's "Vaše konečné skóre je");
+// any other caption keeps the game's cursor. The tables keep the system's.
+TEST(Window, ShownScreensHaveTheGameCursors) {
+    FrontEnd frontEnd(".");
+    const QCursor system;
+    for (const ScreenEntry& entry : screenCatalog()) {
+        Screen& screen = *frontEnd.game().screen(entry.name);
+        if (screen.design().store) continue;
+        SCOPED_TRACE(entry.name);
+        ScreenWindow window(frontEnd, screen);
+        const bool own = entry.name != TablesScreen::kName;
+        EXPECT_EQ(window.testAttribute(Qt::WA_SetCursor), own);
+        EXPECT_TRUE(sameCursor(window.cursorAt(QPoint(0, 0)), own ? gameCursor() : system));
+        std::vector<QRect> buttons;
+        for (const Field* f : screen.fields())
+            if (f->isButton() && f->visible() && f->enabled()) buttons.push_back(ScreenWindow::area(*f));
+        EXPECT_FALSE(buttons.empty());
+        for (const QRect& button : buttons)
+            EXPECT_TRUE(sameCursor(window.cursorAt(button.center()), own ? buttonCursor() : system));
+        for (const Field* f : screen.fields()) {
+            if (f->kind() != FieldKind::Label || f->isButton() || !f->visible()) continue;
+            const QPoint centre = ScreenWindow::area(*f).center();
+            if (std::ranges::any_of(buttons, [&](const QRect& b) { return b.contains(centre); })) continue;
+            const bool hand = f == &frontEnd.game().get<VictoryScreen>().Label5;
+            EXPECT_TRUE(sameCursor(window.cursorAt(centre), !own   ? system
+                                                            : hand ? buttonCursor()
+                                                                   : gameCursor()))
+                << f->qualifiedName();
+        }
+    }
+}
+
+// The cursor follows the mouse in the real window.
+TEST(Window, TheCursorChangesOverAButton) {
+    FrontEnd frontEnd(".");
+    frontEnd.start();
+    clickField(frontEnd, "start", frontEnd.game().get<StartScreen>().Image3);
+    ScreenWindow* hub = frontEnd.window("main");
+    ASSERT_NE(hub, nullptr);
+    QTest::mouseMove(hub, ScreenWindow::area(frontEnd.game().get<MainHub>().Label9).center());
+    EXPECT_TRUE(sameCursor(hub->cursor(), buttonCursor()));
+    QTest::mouseMove(hub, QPoint(640, 300));
+    EXPECT_TRUE(sameCursor(hub->cursor(), gameCursor()));
 }
 
 // Every caption a shown screen starts with fits its place inside the
