@@ -54,6 +54,12 @@ void clickField(FrontEnd& frontEnd, const std::string& screen, Field& field) {
     QTest::mouseClick(window, Qt::LeftButton, {}, ScreenWindow::area(field).center());
 }
 
+// Starts the game and opens the hub through the start screen's button.
+void openHub(FrontEnd& frontEnd) {
+    frontEnd.start();
+    clickField(frontEnd, "start", frontEnd.game().get<StartScreen>().Image3);
+}
+
 TEST(Window, TheStartButtonOpensTheHub) {
     FrontEnd frontEnd(".");
     frontEnd.start();
@@ -91,9 +97,8 @@ TEST(Window, ClosingTheStartWindowEndsTheGame) {
 // come back, and showing it again builds a new one from its fields.
 TEST(Window, OnlyShownScreensHaveWindows) {
     FrontEnd frontEnd(".");
-    frontEnd.start();
     Game& game = frontEnd.game();
-    clickField(frontEnd, "start", game.get<StartScreen>().Image3);
+    openHub(frontEnd);
     EXPECT_EQ(visibleWindows(), 1);
     clickField(frontEnd, "main", game.get<MainHub>().Label11);  // "Tabulky"
     EXPECT_EQ(frontEnd.window("main"), nullptr);
@@ -111,9 +116,8 @@ TEST(Window, OnlyShownScreensHaveWindows) {
 // Qt's own Czech texts on the standard buttons of the quit question.
 TEST(Window, TheQuitQuestionAsksInCzech) {
     FrontEnd frontEnd(".");
-    frontEnd.start();
     Game& game = frontEnd.game();
-    clickField(frontEnd, "start", game.get<StartScreen>().Image3);
+    openHub(frontEnd);
     QString yes, no;
     onNextBox([&](QMessageBox& box) {
         yes = box.button(QMessageBox::Yes)->text().remove('&');
@@ -172,8 +176,7 @@ TEST(Window, AnyExceptionEndsTheGameWithAMessage) {
 // the window.
 TEST(Window, ATickRepaintsOnlyWhatItChanged) {
     FrontEnd frontEnd(".");
-    frontEnd.start();
-    clickField(frontEnd, "start", frontEnd.game().get<StartScreen>().Image3);
+    openHub(frontEnd);
     ScreenWindow* hub = frontEnd.window("main");
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !hub->lastRefresh().isEmpty(); }, 2000));
@@ -189,8 +192,7 @@ TEST(Window, ATimerArmedByAClickTicksAWholeIntervalAfterIt) {
     Scheduler::Ms now = 0;
     FrontEnd frontEnd(".", [&] { return now; });
     Game& game = frontEnd.game();
-    frontEnd.start();
-    clickField(frontEnd, "start", game.get<StartScreen>().Image3);
+    openHub(frontEnd);
     clickField(frontEnd, "main", game.get<MainHub>().Label10);  // "Hrací den"
     ASSERT_NE(frontEnd.window("rosters"), nullptr);
 
@@ -316,8 +318,7 @@ TEST(Window, ShownScreensHaveTheGameCursors) {
 // The cursor follows the mouse in the real window.
 TEST(Window, TheCursorChangesOverAButton) {
     FrontEnd frontEnd(".");
-    frontEnd.start();
-    clickField(frontEnd, "start", frontEnd.game().get<StartScreen>().Image3);
+    openHub(frontEnd);
     ScreenWindow* hub = frontEnd.window("main");
     ASSERT_NE(hub, nullptr);
     QTest::mouseMove(hub, ScreenWindow::area(frontEnd.game().get<MainHub>().Label9).center());
