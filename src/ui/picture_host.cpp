@@ -1,7 +1,10 @@
 #include "ui/picture_host.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QImageReader>
 #include <list>
 
@@ -36,7 +39,12 @@ std::list<Decoded>& decoded() {
     return pictures;
 }
 
-QImage decode(const std::string& fullPath) {
+bool regular(const struct stat& st) {
+    return S_ISREG(st.st_mode);
+}
+
+// Decodes the file behind `fd`, which it closes.
+QImage decode(int fd) {
     // Qt's own warnings while decoding (a picture refused for its size)
     // stay off standard error, where the game names the file in a line of
     // its own. libpng still writes its error ("libpng error: Read Error")
@@ -48,7 +56,12 @@ QImage decode(const std::string& fullPath) {
     } quiet;
     // Qt's allocation limit stays as it is: a picture that claims huge
     // dimensions is refused before anything is allocated.
-    QImageReader reader(QString::fromStdString(fullPath));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
@@ -75,7 +88,7 @@ void trim(std::list<Decoded>& pictures) {
 QImage decodedPicture(const std::string& fullPath) {
     // Only a regular file is read: a FIFO would block and a device never end.
     struct stat st {};
-    if (::stat(fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    if (::stat(fullPath.c_str(), &st) != 0 || !regular(st)) return {};
     const Identity identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
     std::list<Decoded>& pictures = decoded();
     for (auto it = pictures.begin(); it != pictures.end(); ++it) {
@@ -87,7 +100,15 @@ QImage decodedPicture(const std::string& fullPath) {
         pictures.erase(it);
         break;
     }
-    pictures.push_front({fullPath, identity, decode(fullPath)});
+    // Opened without waiting for a writer and checked again once open: a
+    // FIFO swapped in after the check above would block the read.
+    QImage image;
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && regular(st))
+        image = decode(fd);
+    else if (fd >= 0)
+        ::close(fd);
+    pictures.push_front({fullPath, identity, std::move(image)});
     trim(pictures);
     return pictures.front().image;
 }
