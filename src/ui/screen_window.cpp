@@ -7,8 +7,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShowEvent>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "app/game.h"
 #include "ui/art.h"
@@ -61,17 +64,31 @@ QPixmap loadPixmap(const Game& game, const std::string& path) {
     return QPixmap::fromImage(decodedPicture(game.path(path)));
 }
 
-// Where a line's end is drawn. A level or upright line keeps to whole
-// pixels, as the window system draws one: its ends on pixel edges, and its
-// width covering whole rows (or columns) around the pixel it stands on, so
-// an antialiased pen never smears it into half-tone rows. Slanted lines are
+// Where a line is drawn. A level or upright line keeps to whole pixels, as
+// the window system draws one: along its length it covers every pixel it
+// passes through, so an end on a pixel's edge stops there and an end inside
+// a pixel takes that pixel in, whichever end it is drawn from; across, its
+// width covers whole rows (or columns) around the pixel it stands on, so an
+// antialiased pen never smears it into half-tone rows. Slanted lines are
 // drawn where they are.
-QPointF lineEnd(const LineDesign& d, int x, int y) {
-    const auto pixel = [](int twips) { return std::floor(twips / double(kTwipsPerPixel)); };
+QLineF linePlace(const LineDesign& d) {
+    const auto at = [](int twips) { return twips / double(kTwipsPerPixel); };
     const double across = d.thickness % 2 ? 0.5 : 0.0;  // an odd width centres on a pixel
-    if (d.y1 == d.y2) return {pixel(x), pixel(y) + across};
-    if (d.x1 == d.x2) return {pixel(x) + across, pixel(y)};
-    return {x / double(kTwipsPerPixel), y / double(kTwipsPerPixel)};
+    // The pixel edges the run from `a` to `b` starts and stops on, lower end first.
+    const auto run = [&](int a, int b) {
+        return std::pair{std::floor(at(std::min(a, b))), std::ceil(at(std::max(a, b)))};
+    };
+    if (d.y1 == d.y2) {
+        const double y = std::floor(at(d.y1)) + across;
+        const auto [from, to] = run(d.x1, d.x2);
+        return {from, y, to, y};
+    }
+    if (d.x1 == d.x2) {
+        const double x = std::floor(at(d.x1)) + across;
+        const auto [from, to] = run(d.y1, d.y2);
+        return {x, from, x, to};
+    }
+    return {at(d.x1), at(d.y1), at(d.x2), at(d.y2)};
 }
 
 }  // namespace
@@ -141,19 +158,29 @@ Field* ScreenWindow::buttonAt(QPoint point) const {
     return nullptr;
 }
 
-// The button cursor over the buttons and over a caption whose design asks
-// for it; the game's own arrow everywhere else. A screen without cursors of
-// its own keeps the system's.
+// The fields that show the button cursor while they are visible and
+// enabled: the buttons, and a caption whose design asks for it.
+bool ScreenWindow::showsHand(const Field& f) {
+    return f.isButton() || (f.kind() == FieldKind::Label && static_cast<const Label&>(f).design().hand);
+}
+
+// The button cursor over those fields; the game's own arrow everywhere
+// else. A screen without cursors of its own keeps the system's.
 QCursor ScreenWindow::cursorAt(QPoint point) const {
     if (!screen_.design().gameCursor) return {};
     const auto& fields = screen_.fields();
     for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
         const Field& f = **it;
-        const bool hand =
-            f.isButton() || (f.kind() == FieldKind::Label && static_cast<const Label&>(f).design().hand);
-        if (hand && f.visible() && f.enabled() && area(f).contains(point)) return buttonCursor();
+        if (showsHand(f) && f.visible() && f.enabled() && area(f).contains(point)) return buttonCursor();
     }
     return gameCursor();
+}
+
+// The cursor for wherever the pointer stands now. The window system shows
+// a window's new cursor at once, so a button that appears, or comes on or
+// off, under a pointer at rest gets its cursor without waiting for a move.
+void ScreenWindow::updateCursor() {
+    if (screen_.design().gameCursor) setCursor(cursorAt(mapFromGlobal(QCursor::pos())));
 }
 
 const QPixmap& ScreenWindow::pixmap(const std::string& path) const {
@@ -166,13 +193,13 @@ ScreenWindow::Look ScreenWindow::lookOf(const Field& field) const {
     Look look;
     look.visible = field.visible();
     if (!look.visible) return look;
+    look.enabled = field.enabled();
     switch (field.kind()) {
         case FieldKind::Label: {
             const auto& label = static_cast<const Label&>(field);
             look.box = area(field);
             look.text = label.caption();
             look.colour = label.colour();
-            look.enabled = label.enabled();
             break;
         }
         case FieldKind::Picture: {
@@ -210,10 +237,11 @@ ScreenWindow::Look ScreenWindow::lookOf(const Field& field) const {
 void ScreenWindow::refresh() {
     lastRefresh_ = QRegion();
     const auto& fields = screen_.fields();
-    bool picturesChanged = false;
+    bool picturesChanged = false, handsChanged = false;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         Look now = lookOf(*fields[i]);
         if (i < looks_.size() && now == looks_[i]) continue;
+        handsChanged |= showsHand(*fields[i]);
         if (i < looks_.size()) {
             lastRefresh_ += looks_[i].box;
             picturesChanged |= fields[i]->kind() == FieldKind::Picture;
@@ -234,6 +262,7 @@ void ScreenWindow::refresh() {
         }
     }
     if (!lastRefresh_.isEmpty()) update(lastRefresh_);
+    if (handsChanged) updateCursor();
 }
 
 // The background, then every field in the order the screen declares them,
@@ -288,7 +317,7 @@ void ScreenWindow::paintField(QPainter& p, const Field& field) {
         case FieldKind::Line: {
             const auto& d = static_cast<const Line&>(field).design();
             p.setPen(QPen(qcolour(d.colour), d.thickness, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(lineEnd(d, d.x1, d.y1), lineEnd(d, d.x2, d.y2));
+            p.drawLine(linePlace(d));
             break;
         }
         case FieldKind::Label: {
@@ -318,6 +347,11 @@ void ScreenWindow::paintField(QPainter& p, const Field& field) {
 void ScreenWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     if (Field* f = buttonAt(event->position().toPoint())) frontEnd_.click(*f);
+}
+
+void ScreenWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    updateCursor();
 }
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent* event) {

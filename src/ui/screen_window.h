@@ -25,6 +25,8 @@ public:
     Field* buttonAt(QPoint point) const;
     // The mouse cursor the window shows at a point.
     QCursor cursorAt(QPoint point) const;
+    // Shows the cursor for where the pointer stands now.
+    void updateCursor();
     // Where a field stands, in pixels of the window.
     static QRect area(const Field& field);
     // The font a caption is drawn in.
@@ -38,6 +40,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +55,7 @@ private:
         bool enabled = true;
         bool operator==(const Look&) const = default;
     };
+    static bool showsHand(const Field& field);
     Look lookOf(const Field& field) const;
     const QPixmap& pixmap(const std::string& path) const;
     void paintField(QPainter& p, const Field& field);

@@ -208,6 +208,33 @@ TEST(Window, ATimerArmedByAClickTicksAWholeIntervalAfterIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return minute.caption() == "1"; }, 5000));
 }
 
+// A close request through the window system also brings the core to the
+// real clock first: the minute that fell due before it has ticked when the
+// quit question opens, and the question pauses only the time it is open.
+TEST(Window, ACloseRequestRunsTheTicksDueBeforeIt) {
+    Scheduler::Ms now = 0;
+    FrontEnd frontEnd(".", [&] { return now; });
+    Game& game = frontEnd.game();
+    openHub(frontEnd);
+    clickField(frontEnd, "main", game.get<MainHub>().Label10);                 // "Hrací den"
+    clickField(frontEnd, "rosters", game.get<QualificationLineup>().Label10);  // "Hrát zápas"
+    const Label& minute = game.get<QualificationMatch>().minuta;
+    ASSERT_EQ(minute.caption(), "0");
+    ScreenWindow* match = frontEnd.window("match");
+    ASSERT_NE(match, nullptr);
+
+    now = 1000;  // the first minute is due, the core has not woken yet
+    std::string asked;
+    onNextBox([&](QMessageBox& box) {
+        asked = minute.caption();
+        box.button(QMessageBox::No)->click();
+    });
+    match->close();  // as a window manager would
+    EXPECT_EQ(asked, "1");
+    EXPECT_FALSE(frontEnd.over());
+    EXPECT_EQ(game.scheduler().now(), 1000);
+}
+
 // Fields are painted in the order the screen declares them: a later shape
 // lies above an earlier caption, a later caption above an earlier shape.
 TEST(Window, LaterFieldsLieAbove) {
@@ -250,8 +277,105 @@ TEST(Window, LinesKeepToWholePixels) {
         EXPECT_EQ(image.pixelColor(15, y), y >= 9 && y <= 11 ? yellow : QColor(0, 0, 0)) << y;
     EXPECT_EQ(image.pixelColor(5, 10), yellow);
     EXPECT_EQ(image.pixelColor(4, 10), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(29, 10), yellow);
+    EXPECT_EQ(image.pixelColor(30, 10), QColor(0, 0, 0));
     for (int x = 18; x <= 22; ++x)
         EXPECT_EQ(image.pixelColor(x, 27), x == 20 ? yellow : QColor(0, 0, 0)) << x;
+}
+
+// A line covers the same pixels whichever end it is drawn from: an end
+// inside a pixel takes that pixel in, an end on a pixel's edge stops there, so a corner mark drawn from the
+// corner outwards reaches it on every side of the window.
+TEST(Window, ALineCoversTheSamePixelsEitherWay) {
+    FrontEnd frontEnd(".");
+    const auto mid = [](int pixel) { return px(pixel) + kTwipsPerPixel / 2; };
+    struct Case {
+        const char* name;
+        int x1, y1, x2, y2;
+        QRect covers;  // in pixels
+    };
+    const Case cases[] = {
+        {"rightwards from middles", mid(4), mid(20), mid(18), mid(20), QRect(QPoint(4, 20), QPoint(18, 20))},
+        {"leftwards from middles", mid(18), mid(20), mid(4), mid(20), QRect(QPoint(4, 20), QPoint(18, 20))},
+        {"upwards from middles", mid(20), mid(30), mid(20), mid(16), QRect(QPoint(20, 16), QPoint(20, 30))},
+        {"leftwards from edges", px(30), mid(20), px(5), mid(20), QRect(QPoint(5, 20), QPoint(29, 20))},
+        {"upwards from edges", mid(20), px(35), mid(20), px(2), QRect(QPoint(20, 2), QPoint(20, 34))},
+        {"leftwards, ends near edges", px(30) + 1, mid(20), px(5) + 14, mid(20),
+         QRect(QPoint(5, 20), QPoint(30, 20))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen probe(frontEnd.game(), c.name, {.width = 40, .height = 40});
+        Line line(probe, "line", {.x1 = c.x1, .y1 = c.y1, .x2 = c.x2, .y2 = c.y2, .colour = {255, 255, 0}});
+        ScreenWindow window(frontEnd, probe);
+        const QImage image = window.grab().toImage();
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 40; ++y)
+                ASSERT_EQ(image.pixelColor(x, y),
+                          c.covers.contains(x, y) ? QColor(255, 255, 0) : QColor(0, 0, 0))
+                    << x << "," << y;
+    }
+}
+
+// The match screens' corner marks: the bottom-right L, drawn from the
+// corner leftwards and upwards, is the mirror image of the bottom-left one
+// and reaches its corner.
+TEST(Window, TheMatchScreensCornerMarksMirrorEachOther) {
+    FrontEnd frontEnd(".");
+    for (Screen* screen : {static_cast<Screen*>(&frontEnd.game().get<QualificationMatch>()),
+                           static_cast<Screen*>(&frontEnd.game().get<FinalsMatch>())}) {
+        SCOPED_TRACE(screen->name());
+        ScreenWindow window(frontEnd, *screen);
+        const QImage with = window.grab().toImage();
+        // The lines near the two bottom corners are the marks.
+        std::vector<Field*> marks;
+        for (Field* f : screen->fields()) {
+            if (f->kind() != FieldKind::Line) continue;
+            const auto& d = static_cast<const Line&>(*f).design();
+            const bool nearCorner = std::min(d.y1, d.y2) > px(470) &&
+                                    (std::max(d.x1, d.x2) < px(30) || std::min(d.x1, d.x2) > px(620));
+            if (nearCorner) marks.push_back(f);
+        }
+        ASSERT_EQ(marks.size(), 8u);
+        for (Field* f : marks) f->setVisible(false);
+        window.refresh();
+        const QImage without = window.grab().toImage();
+        for (Field* f : marks) f->setVisible(true);
+        const int width = screen->design().width;
+        auto drawn = [&](int x, int y) { return with.pixel(x, y) != without.pixel(x, y); };
+        int covered = 0;
+        for (int y = 470; y < with.height(); ++y)
+            for (int x = 0; x < 30; ++x) {
+                covered += drawn(x, y) ? 1 : 0;
+                EXPECT_EQ(drawn(x, y), drawn(width - 1 - x, y)) << x << "," << y;
+                if (drawn(x, y)) {
+                    EXPECT_EQ(with.pixel(x, y), with.pixel(width - 1 - x, y)) << x << "," << y;
+                }
+            }
+        EXPECT_GT(covered, 30);
+        EXPECT_EQ(with.pixelColor(645, 495), QColor(255, 255, 255));
+        EXPECT_EQ(with.pixelColor(4, 495), QColor(255, 255, 255));
+    }
+}
+
+// Both bracket screens carry the victory screen's two pictures: the title
+// lettering (270 by 112) and the tournament's badge in its ring of flags
+// (270 by 150), each at the size the victory screen shows it.
+TEST(Window, TheBracketScreensShowTheVictoryScreensPictures) {
+    FrontEnd frontEnd(".");
+    Game& game = frontEnd.game();
+    const auto& victory = game.get<VictoryScreen>();
+    for (const char* name : {"medal", "medal2"}) {
+        SCOPED_TRACE(name);
+        const Screen& bracket = *game.screen(name);
+        for (const auto& [own, shared] :
+             {std::pair{"Image1", &victory.Image2}, std::pair{"Image2", &victory.Image1}}) {
+            const auto* picture = dynamic_cast<const Picture*>(bracket.field(own));
+            ASSERT_NE(picture, nullptr) << own;
+            EXPECT_EQ(picture->picture(), shared->picture()) << own;
+            EXPECT_EQ(ScreenWindow::area(*picture).size(), ScreenWindow::area(*shared).size()) << own;
+        }
+    }
 }
 
 // A frame is drawn as a box on the stage colour with a border in its own
@@ -325,6 +449,38 @@ TEST(Window, TheCursorChangesOverAButton) {
     EXPECT_TRUE(sameCursor(hub->cursor(), buttonCursor()));
     QTest::mouseMove(hub, QPoint(640, 300));
     EXPECT_TRUE(sameCursor(hub->cursor(), gameCursor()));
+}
+
+// The cursor also follows what changes under a pointer at rest: "Hrací
+// den" opens the line-up screen with "Hrát zápas" right under the pointer,
+// which shows the hand at once; a button coming on or off beneath it
+// changes the cursor at the next repaint.
+TEST(Window, TheCursorFollowsChangesUnderAPointerAtRest) {
+    FrontEnd frontEnd(".");
+    Game& game = frontEnd.game();
+    openHub(frontEnd);
+    ScreenWindow* hub = frontEnd.window("main");
+    ASSERT_NE(hub, nullptr);
+    const QPoint playDay = ScreenWindow::area(game.get<MainHub>().Label10).center();
+    QTest::mouseMove(hub, playDay);
+    QTest::mouseClick(hub, Qt::LeftButton, {}, playDay);  // "Hrací den"
+    ScreenWindow* lineup = frontEnd.window("rosters");
+    ASSERT_NE(lineup, nullptr);
+    ASSERT_TRUE(ScreenWindow::area(game.get<QualificationLineup>().Label10).contains(playDay));
+    EXPECT_TRUE(sameCursor(lineup->cursor(), buttonCursor()));
+
+    auto& match = game.get<QualificationMatch>();
+    ScreenWindow window(frontEnd, match);
+    window.move(lineup->pos());
+    window.show();
+    QTest::mouseMove(&window, ScreenWindow::area(match.Label13).center());  // "Pokračovat", still off
+    EXPECT_TRUE(sameCursor(window.cursor(), gameCursor()));
+    match.Label13.setEnabled(true);  // as the final whistle does
+    window.refresh();
+    EXPECT_TRUE(sameCursor(window.cursor(), buttonCursor()));
+    match.Label13.setEnabled(false);
+    window.refresh();
+    EXPECT_TRUE(sameCursor(window.cursor(), gameCursor()));
 }
 
 // Every caption a shown screen starts with fits its place inside the
