@@ -58,16 +58,17 @@ BracketScreen::BracketScreen(Game& game, std::string name, bracket::Columns colu
               .stage = colour::KnockoutRed,
               .title = "BLVR - Mistrovství světa"}),
       columns_(columns) {
-    // The title lettering, the tournament's badge in its ring of flags (the
-    // victory screen's two pictures) and a frame round each stage's rows.
+    // The title lettering, a frame round each stage's rows and the
+    // tournament's badge in its ring of flags (the victory screen's two
+    // pictures). The ring's lowest flags reach over the first frame's top
+    // edge, so the badge lies above the frames.
     decor_.push_back(std::make_unique<Picture>(
         *this, "Image1", PictureDesign{.picture = "design:title-knockout", .at = pixels(0, 0, 270, 112)}));
+    for (const Rect& at : frames)
+        decor_.push_back(std::make_unique<Shape>(*this, numbered("frame", static_cast<int>(decor_.size())),
+                                                 ShapeDesign{.at = at, .border = colour::White}));
     decor_.push_back(std::make_unique<Picture>(
         *this, "Image2", PictureDesign{.picture = "design:victory-emblem", .at = pixels(368, 0, 270, 150)}));
-    for (const Rect& at : frames)
-        decor_.push_back(std::make_unique<Shape>(*this,
-                                                 numbered("frame", static_cast<int>(decor_.size()) - 1),
-                                                 ShapeDesign{.at = at, .border = colour::White}));
 }
 
 void BracketScreen::buildSlots(bracket::SlotFamilies slots, std::array<std::string_view, 3> names,
