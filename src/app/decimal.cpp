@@ -77,12 +77,19 @@ double toNumber(std::string_view text, std::string_view what) {
     std::string_view s = text;
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    if (!wellFormed(s)) throw GameFailure(std::string(what) + " neobsahuje číslo: „" + excerpt(text) + "“.");
     double value = 0;
-    if (wellFormed(s)) {
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-        if (ec == std::errc() && end == s.data() + s.size() && std::isfinite(value)) return value;
-    }
-    throw GameFailure(std::string(what) + " neobsahuje číslo: „" + excerpt(text) + "“.");
+    if (std::from_chars(s.data(), s.data() + s.size(), value).ec == std::errc()) return value;
+    // Out of range: from_chars leaves the value as it was. A number of the
+    // shape above is below 1 in size when its whole part is all zeros; then
+    // it is too small for a double, and its nearest double is a zero of its
+    // sign (a number that rounds to the least denormal or above is read as
+    // that, not as out of range). Otherwise it is too large for one.
+    const bool negative = s.front() == '-';
+    std::string_view wholePart = s.substr(negative ? 1 : 0);
+    wholePart = wholePart.substr(0, wholePart.find('.'));
+    if (wholePart.find_first_not_of('0') == std::string_view::npos) return negative ? -0.0 : 0.0;
+    throw GameFailure(std::string(what) + " obsahuje číslo mimo rozsah: „" + excerpt(text) + "“.");
 }
 
 double whole(double x) {

@@ -8,8 +8,10 @@ namespace balvorin {
 
 // Reads the whole text as one number: an optional minus, digits, an optional
 // "." followed by digits, blanks around it ignored ("7." and ".5" are not
-// numbers). Anything else, the empty
-// text included, is a failure naming `what` (a field or a file line).
+// numbers). Anything else, the empty text included, is a failure naming
+// `what` (a field or a file line). A number is read as the double nearest
+// to it: one too small for a double reads as 0, one too large is a failure
+// that says it is out of range.
 double toNumber(std::string_view text, std::string_view what);
 
 // The whole part, towards minus infinity: Int(-0.5) is -1.

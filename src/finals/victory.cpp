@@ -3,13 +3,10 @@
 #include "screens/victory.h"
 
 #include <array>
-#include <cmath>
-#include <string>
+#include <utility>
 
-#include "app/decimal.h"
-#include "app/failure.h"
+#include "app/final_score.h"
 #include "app/game.h"
-#include "app/score_file.h"
 #include "finals/finals.h"
 
 namespace balvorin::finals {
@@ -44,14 +41,7 @@ void stepVictoryLights(Game& game) {
 }
 
 void endGameWithVictoryScore(Game& game) {
-    const Label& score = game.get<VictoryScreen>().score;
-    // Whole numbers in play; a fraction would go to the nearest whole
-    // number, halves to the even one (the default rounding mode).
-    const double value = std::nearbyint(toNumber(score.caption(), score.qualifiedName()));
-    if (!(std::fabs(value) < 1e15))
-        throw GameFailure("Skóre " + score.caption() + " nelze uložit: číslo je mimo rozsah.");
-    writeScoreFile(game.path("score.blv"), static_cast<long long>(value));
-    game.end();
+    saveScoreAndEnd(game, game.get<VictoryScreen>().score);
 }
 
 }  // namespace balvorin::finals

@@ -1,13 +1,10 @@
 // The play-off screen's buttons: the return legs, the final group tables
 // and the end of the game with the score file.
 #include <array>
-#include <limits>
 #include <string_view>
 
 #include "app/captions.h"
-#include "app/decimal.h"
-#include "app/failure.h"
-#include "app/score_file.h"
+#include "app/final_score.h"
 #include "app/teams.h"
 #include "app/venues.h"
 #include "playoff/playoff.h"
@@ -75,13 +72,7 @@ void showFinalTables(Game& g) {
 }
 
 void endGameWithScore(Game& g) {
-    const Label& caption = g.get<PlayoffScreen>().score;
-    const double score = whole(caption.number());
-    if (score < std::numeric_limits<std::int32_t>::min() || score > std::numeric_limits<std::int32_t>::max())
-        throw GameFailure("Pole " + caption.qualifiedName() + ": skóre " + caption.caption() +
-                          " je mimo rozsah 32bitového čísla a nelze je uložit.");
-    writeScoreFile(g.path("score.blv"), static_cast<long long>(score));
-    g.end();
+    saveScoreAndEnd(g, g.get<PlayoffScreen>().score);
 }
 
 }  // namespace balvorin::playoff

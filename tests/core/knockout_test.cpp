@@ -15,6 +15,7 @@
 #include "screens/finals_hub.h"
 #include "screens/finals_tables.h"
 #include "screens/match.h"
+#include "screens/playoff.h"
 #include "screens/victory.h"
 
 namespace balvorin {
@@ -549,37 +550,70 @@ std::vector<unsigned char> bytesOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Campaign, TheEndOfTheGameSavesTheVictoryScore) {
+// "Konec Hry" on the victory screen and "Konec hry" on the play-off screen
+// save a score caption the same way: the file never depends on the button.
+TEST(Campaign, BothEndOfGameButtonsSaveTheScoreAlike) {
     Bracket k(scratchFolder());
     auto& t = k.t;
-    auto victory = [&k]() -> VictoryScreen& { return k.victory(); };
+    auto& playoff = t.game.get<PlayoffScreen>();
+    struct Button {
+        Screen& screen;
+        Label& score;
+        Label& button;
+    };
+    const Button buttons[] = {
+        {k.victory(), k.victory().score, k.victory().Label4},
+        {playoff, playoff.score, playoff.Label9},
+    };
     const std::string file = t.game.path("score.blv");
     struct Case {
-        const char* score;
+        std::string score;
         std::vector<unsigned char> bytes;
     };
+    // Whole numbers in play; a fraction goes to the nearest whole number,
+    // a half to the even one.
     const Case cases[] = {
         {"500000", {0x20, 0xA1, 0x07, 0x00}},
         {"-1500", {0x24, 0xFA, 0xFF, 0xFF}},
-        {"2.5", {0x02, 0x00, 0x00, 0x00}},  // halves to the even number
+        {"2.5", {0x02, 0x00, 0x00, 0x00}},
         {"3.5", {0x04, 0x00, 0x00, 0x00}},
+        {"12.7", {0x0D, 0x00, 0x00, 0x00}},
+        {"12.3", {0x0C, 0x00, 0x00, 0x00}},
+        {"-0.5", {0x00, 0x00, 0x00, 0x00}},
+        {"-1.5", {0xFE, 0xFF, 0xFF, 0xFF}},
+        {"-2.7", {0xFD, 0xFF, 0xFF, 0xFF}},
+        {"0." + std::string(400, '0') + "1", {0x00, 0x00, 0x00, 0x00}},
+        {"2147483647.4", {0xFF, 0xFF, 0xFF, 0x7F}},
+        {"-2147483648.5", {0x00, 0x00, 0x00, 0x80}},
     };
-    for (const Case& c : cases) {
-        {
-            std::ofstream old(file, std::ios::binary);
-            old << "an older and longer score file";
+    for (const Button& b : buttons) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(b.button.qualifiedName() + " " + c.score.substr(0, 20));
+            {
+                std::ofstream old(file, std::ios::binary);
+                old << "an older and longer score file";
+            }
+            b.score.setCaption(c.score);
+            b.screen.show();
+            EXPECT_THROW(t.game.click(b.button), GameEnded);
+            EXPECT_EQ(bytesOf(file), c.bytes);
         }
-        victory().score.setCaption(c.score);
-        victory().show();
-        EXPECT_THROW(t.game.click(victory().Label4), GameEnded) << c.score;
-        EXPECT_EQ(bytesOf(file), c.bytes) << c.score;
-    }
-    // A score that is no number or does not fit ends the game with a
-    // failure; the old file stays as it was.
-    for (const char* bad : {"12a", "", "2147483648", "99999999999999999999"}) {
-        victory().score.setCaption(bad);
-        EXPECT_THROW(t.game.click(victory().Label4), GameFailure) << bad;
-        EXPECT_EQ(bytesOf(file), (std::vector<unsigned char>{0x04, 0x00, 0x00, 0x00})) << bad;
+        // A score that is no number or does not fit ends the game with a
+        // failure naming the field; the old file stays as it was.
+        for (const std::string& bad : {std::string("12a"), std::string(""), std::string("2147483648"),
+                                       std::string("2147483647.5"), std::string("-2147483648.6"),
+                                       std::string("99999999999999999999"), "1" + std::string(400, '0')}) {
+            SCOPED_TRACE(b.button.qualifiedName() + " " + bad.substr(0, 20));
+            b.score.setCaption(bad);
+            try {
+                t.game.click(b.button);
+                ADD_FAILURE() << "no failure";
+            } catch (const GameFailure& failure) {
+                EXPECT_NE(failure.message().find(b.score.qualifiedName()), std::string::npos)
+                    << failure.message();
+            }
+            EXPECT_EQ(bytesOf(file), (std::vector<unsigned char>{0x00, 0x00, 0x00, 0x80}));
+        }
     }
 }
 

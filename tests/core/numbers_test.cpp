@@ -13,22 +13,67 @@ namespace balvorin {
 namespace {
 
 TEST(DecimalText, ReadsOnlyWholeNumbers) {
+    const std::string zeros(400, '0');
+    const std::string noNumber = " neobsahuje číslo: „", outOfRange = " obsahuje číslo mimo rozsah: „";
     struct Case {
-        const char* text;
+        std::string text;
         std::optional<double> value;
+        std::string failure = "";
     };
     const Case cases[] = {
-        {"7", 7},    {" 42 ", 42}, {"-16", -16}, {"224.13", 224.13}, {"0.5", 0.5}, {"-0.5", -0.5},
-        {"3a", {}},  {"", {}},     {"n/a", {}},  {" ", {}},          {"-", {}},    {"7.", {}},
-        {".5", {}},  {"-.5", {}},  {"-7.", {}},  {".", {}},          {"-.", {}},   {"3 4", {}},
-        {"1e5", {}}, {"inf", {}},  {"+3", {}},   {"4.5.1", {}},      {"- 3", {}},  {"3,5", {}},
+        {"7", 7},
+        {" 42 ", 42},
+        {"-16", -16},
+        {"224.13", 224.13},
+        {"0.5", 0.5},
+        {"-0.5", -0.5},
+        {"3a", {}, noNumber},
+        {"", {}, noNumber},
+        {"n/a", {}, noNumber},
+        {" ", {}, noNumber},
+        {"-", {}, noNumber},
+        {"7.", {}, noNumber},
+        {".5", {}, noNumber},
+        {"-.5", {}, noNumber},
+        {"-7.", {}, noNumber},
+        {".", {}, noNumber},
+        {"-.", {}, noNumber},
+        {"3 4", {}, noNumber},
+        {"1e5", {}, noNumber},
+        {"1e400", {}, noNumber},
+        {"inf", {}, noNumber},
+        {"+3", {}, noNumber},
+        {"4.5.1", {}, noNumber},
+        {"- 3", {}, noNumber},
+        {"3,5", {}, noNumber},
+        // Too small for a double: the nearest double, a zero of the number's
+        // sign, or the least denormal for what rounds to it.
+        {"0." + zeros + "1", 0.0},
+        {" -0." + zeros + "1 ", -0.0},
+        {"0." + std::string(323, '0') + "2", 0.0},
+        {"0." + std::string(323, '0') + "3", std::numeric_limits<double>::denorm_min()},
+        {"-0." + std::string(323, '0') + "3", -std::numeric_limits<double>::denorm_min()},
+        // Long but in range.
+        {zeros + "7." + zeros, 7},
+        // Too large for a double: a number still, but out of range.
+        {"1" + zeros, {}, outOfRange},
+        {"-1" + zeros + ".5", {}, outOfRange},
+        {"17976931348623159" + std::string(292, '0'), {}, outOfRange},
+        {"0" + zeros + "1" + zeros, {}, outOfRange},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 60));
         if (c.value) {
-            EXPECT_DOUBLE_EQ(toNumber(c.text, "f"), *c.value);
-        } else {
-            EXPECT_THROW(toNumber(c.text, "f"), GameFailure);
+            const double read = toNumber(c.text, "f");
+            EXPECT_EQ(read, *c.value);  // exact: the nearest double, as the literal is
+            EXPECT_EQ(std::signbit(read), std::signbit(*c.value));
+            continue;
+        }
+        try {
+            toNumber(c.text, "f");
+            ADD_FAILURE() << "read as a number";
+        } catch (const GameFailure& f) {
+            EXPECT_EQ(f.message(), "f" + c.failure + excerpt(c.text) + "“.");
         }
     }
 }
