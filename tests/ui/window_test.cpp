@@ -60,6 +60,13 @@ void openHub(FrontEnd& frontEnd) {
     clickField(frontEnd, "start", frontEnd.game().get<StartScreen>().Image3);
 }
 
+// Opens the line-up screen of the first matchday through the hub's "Hrací den".
+void openLineup(FrontEnd& frontEnd) {
+    openHub(frontEnd);
+    clickField(frontEnd, "main", frontEnd.game().get<MainHub>().Label10);
+    ASSERT_NE(frontEnd.window("rosters"), nullptr);
+}
+
 TEST(Window, TheStartButtonOpensTheHub) {
     FrontEnd frontEnd(".");
     frontEnd.start();
@@ -192,9 +199,7 @@ TEST(Window, ATimerArmedByAClickTicksAWholeIntervalAfterIt) {
     Scheduler::Ms now = 0;
     FrontEnd frontEnd(".", [&] { return now; });
     Game& game = frontEnd.game();
-    openHub(frontEnd);
-    clickField(frontEnd, "main", game.get<MainHub>().Label10);  // "Hrací den"
-    ASSERT_NE(frontEnd.window("rosters"), nullptr);
+    openLineup(frontEnd);
 
     now = 5000;  // the player looks at the line-up before kicking off
     clickField(frontEnd, "rosters", game.get<QualificationLineup>().Label10);  // "Hrát zápas"
@@ -215,8 +220,7 @@ TEST(Window, ACloseRequestRunsTheTicksDueBeforeIt) {
     Scheduler::Ms now = 0;
     FrontEnd frontEnd(".", [&] { return now; });
     Game& game = frontEnd.game();
-    openHub(frontEnd);
-    clickField(frontEnd, "main", game.get<MainHub>().Label10);                 // "Hrací den"
+    openLineup(frontEnd);
     clickField(frontEnd, "rosters", game.get<QualificationLineup>().Label10);  // "Hrát zápas"
     const Label& minute = game.get<QualificationMatch>().minuta;
     ASSERT_EQ(minute.caption(), "0");
