@@ -186,7 +186,7 @@ TEST_F(PlayDay, ARestDayRunsTheMatchdayAtOnce) {
 // Every line of the squad file lands in its own field, as it stands: line
 // 4k-3 the name of row k, then attack, defence and position code. Values
 // distinct per line, so that two swapped columns show; lines after the 64th
-// are never read.
+// are never taken.
 TEST(PlayDaySquad, FillsEachRowFromItsFourLinesAsTheyStand) {
     const std::string dir = ::testing::TempDir() + "/squad-lines";
     std::filesystem::create_directories(dir + "/data");
