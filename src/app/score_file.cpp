@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 
 #include "app/failure.h"
@@ -16,46 +15,56 @@
 namespace balvorin {
 namespace {
 
-// The common causes in the game's own language; the system's text, which
-// is English whatever the locale, only for the rare rest.
-std::string cause(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-            return "přístup byl odepřen";
-        case ENOSPC:
-            return "na disku není volné místo";
-        case EROFS:
-            return "systém souborů je jen pro čtení";
-        case EISDIR:
-            return "na jeho místě je složka";
-        case EMFILE:
-        case ENFILE:
-            return "je otevřeno příliš mnoho souborů";
-        default:
-            return std::strerror(error);
-    }
-}
+struct Cause {
+    int error;
+    const char* text;
+};
+
+// Every cause that creating, writing, syncing or renaming a file in its own
+// folder may meet, named in the game's own language. The system's text
+// (strerror) would follow the locale the program runs in: whatever the
+// player's environment sets in the window, which need not be Czech, and
+// the C locale's English in the driver. So it is never used.
+constexpr Cause kCauses[] = {
+    {EACCES, "přístup byl odepřen"},
+    {EPERM, "operace není povolena"},
+    {ENOENT, "soubor nebo složka neexistuje"},
+    {ENOTDIR, "část cesty není složka"},
+    {EISDIR, "na jeho místě je složka"},
+    {ENAMETOOLONG, "jméno souboru nebo cesta je příliš dlouhá"},
+    {ELOOP, "cesta vede přes příliš mnoho symbolických odkazů"},
+    {EMFILE, "je otevřeno příliš mnoho souborů"},
+    {ENFILE, "je otevřeno příliš mnoho souborů"},
+    {ENOSPC, "na disku není volné místo"},
+    {EDQUOT, "je vyčerpána disková kvóta"},
+    {EFBIG, "soubor by přesáhl největší dovolenou velikost"},
+    {EROFS, "systém souborů je jen pro čtení"},
+    {EIO, "chyba vstupu/výstupu"},
+    {EBUSY, "soubor nebo složka se právě používá"},
+    {EINVAL, "systém souborů tuto operaci nepodporuje"},
+    {EINTR, "operace byla přerušena"},
+    {ENOMEM, "nedostatek paměti"},
+};
 
 [[noreturn]] void cannotWrite(const std::string& path, int error) {
-    throw GameFailure("Soubor " + path + " nelze zapsat: " + cause(error) + ".");
+    throw GameFailure("Soubor " + path + " nelze zapsat: " + failureCause(error) + ".");
 }
 
 // Syncs the folder that holds `path`, so that the rename into it survives a
 // power loss. A folder that cannot be opened for reading is left as it is,
 // and so is a file system that cannot sync a folder (EINVAL): the file is
 // in place, and nothing more can be done for it there.
-void syncFolder(const std::string& path) {
+void syncFolder(const std::string& path, const std::function<int(int)>& sync) {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    const int rc = ::fsync(fd);
+    const int rc = sync(fd);
     const int error = errno;
     ::close(fd);
     if (rc != 0 && error != EINVAL)
-        throw GameFailure("Soubor " + path +
-                          " je zapsán, ale nelze zajistit jeho uložení na disk: " + cause(error) + ".");
+        throw GameFailure("Soubor " + path + " je zapsán, ale nelze zajistit jeho uložení na disk: " +
+                          failureCause(error) + ".");
 }
 
 // Closes the descriptor and removes the temporary file unless the rename
@@ -88,7 +97,13 @@ private:
 
 }  // namespace
 
-void writeScoreFile(const std::string& path, long long score) {
+std::string failureCause(int error) {
+    for (const Cause& cause : kCauses)
+        if (cause.error == error) return cause.text;
+    return "chyba systému č. " + std::to_string(error);
+}
+
+void writeScoreFile(const std::string& path, long long score, const std::function<int(int fd)>& sync) {
     if (score < std::numeric_limits<std::int32_t>::min() || score > std::numeric_limits<std::int32_t>::max())
         throw GameFailure("Skóre " + std::to_string(score) + " se nevejde do souboru " + path +
                           " (mimo rozsah 32bitového čísla).");
@@ -112,11 +127,11 @@ void writeScoreFile(const std::string& path, long long score) {
     // ones of a temporary file.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    if (::fchmod(temp.fd(), 0666 & ~mask) != 0 || ::fsync(temp.fd()) != 0) cannotWrite(path, errno);
+    if (::fchmod(temp.fd(), 0666 & ~mask) != 0 || sync(temp.fd()) != 0) cannotWrite(path, errno);
     if (temp.close() != 0) cannotWrite(path, errno);
     if (std::rename(temp.path().c_str(), path.c_str()) != 0) cannotWrite(path, errno);
     temp.keep();
-    syncFolder(path);
+    syncFolder(path, sync);
 }
 
 }  // namespace balvorin

@@ -1,8 +1,6 @@
 #include "app/textfile.h"
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +8,7 @@
 
 #include "app/failure.h"
 #include "app/game.h"
+#include "app/plain_file.h"
 
 namespace balvorin {
 namespace {
@@ -78,33 +77,10 @@ std::string toWindows1250(std::string_view utf8) {
     return out;
 }
 
-namespace {
-
-[[noreturn]] void cannotOpen(const std::string& name) {
-    throw GameFailure("Soubor " + name + " nelze otevřít.");
-}
-
-bool regular(const struct stat& status) {
-    return S_ISREG(status.st_mode);
-}
-
-}  // namespace
-
 TextFile::TextFile(const Game& game, std::string relative) : name_(std::move(relative)) {
-    // Only a plain file is a data file. A folder, a FIFO or a device in its
-    // place would read as nothing, block for ever or never end, so it is
-    // turned away before it is opened, and again after (it may have been
-    // swapped in between). The open does not wait for a FIFO's writer.
-    const std::string path = game.path(name_);
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !regular(status)) cannotOpen(name_);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) cannotOpen(name_);
-    if (::fstat(fd, &status) != 0 || !regular(status)) {
-        ::close(fd);
-        cannotOpen(name_);
-    }
-    fd_ = fd;
+    fd_ = openPlainFile(game.path(name_), status);
+    if (fd_ < 0) throw GameFailure("Soubor " + name_ + " nelze otevřít.");
 }
 
 TextFile::~TextFile() {
@@ -127,8 +103,9 @@ bool TextFile::fill() {
 }
 
 std::string TextFile::readLine() {
-    // The bytes of one line, read no further than its LF, so that whatever
-    // follows the lines the game uses is never looked at.
+    // The bytes of one line, taken no further than its LF. The file is read
+    // a block at a time, so at most the rest of the block that holds the
+    // last line used is read past it, and nothing beyond that block.
     std::string bytes;
     bool ended = false;
     while (!ended && (begin_ < end_ || fill())) {

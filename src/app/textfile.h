@@ -11,13 +11,16 @@ namespace balvorin {
 
 class Game;
 
-// Read as a stream: a line is read when it is asked for, and nothing after
-// the last line asked for is looked at.
+// Read as a stream, one block of kBlock bytes at a time: a line is read
+// when it is asked for, and nothing past the block that holds the end of
+// the last line asked for is read.
 class TextFile {
 public:
     // The longest line, in bytes without its line end, that a data file may
     // hold; no value of the game comes near it.
     static constexpr std::size_t kLongestLine = 1024;
+    // The bytes one read takes from the file.
+    static constexpr std::size_t kBlock = 4096;
 
     // Opens `relative` under the game folder. A file that cannot be opened,
     // or anything but a plain file in its place (a folder, a FIFO, a
@@ -37,7 +40,7 @@ private:
 
     std::string name_;
     int fd_ = -1;
-    std::array<char, 4096> buffer_{};
+    std::array<char, kBlock> buffer_{};
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <iostream>
-#include <limits>
 #include <random>
 #include <sstream>
 
@@ -144,12 +143,12 @@ void Driver::checkWait(long long ms) {
              " ms)");
 }
 
+// A script moves the clock by at most a day a line, so no script of any
+// length comes near the end of its 64 bits (290 million years of
+// milliseconds).
 Scheduler::Ms Driver::later(long long ms) {
     checkWait(ms);
-    const Scheduler::Ms now = game().scheduler().now();
-    if (now > std::numeric_limits<Scheduler::Ms>::max() - ms)
-        fail("the virtual clock would run past its end");
-    return now + ms;
+    return game().scheduler().now() + ms;
 }
 
 // Virtual time moves from one due tick to the next, so every timer ticks

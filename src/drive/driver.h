@@ -46,8 +46,8 @@ private:
     void waitFor(long long ms, const std::function<bool()>& done);
     // A wait longer than the driver allows fails the script.
     void checkWait(long long ms);
-    // The virtual moment `ms` from now; a wait longer than the driver allows,
-    // or one that would run the clock past its end, fails the script.
+    // The virtual moment `ms` from now; a wait longer than the driver allows
+    // fails the script.
     Scheduler::Ms later(long long ms);
 
     std::ostream& out_;

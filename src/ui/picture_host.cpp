@@ -1,30 +1,25 @@
 #include "ui/picture_host.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QImageReader>
 #include <list>
 
-namespace balvorin::ui {
-namespace {
+#include "app/plain_file.h"
 
-// What tells one content of a file from another without reading it: a file
-// written anew or replaced is decoded anew.
-struct Identity {
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    time_t seconds;
-    long nanoseconds;
-    bool operator==(const Identity&) const = default;
-};
+namespace balvorin::ui {
+
+FileIdentity identityOf(const struct stat& status) {
+    return {status.st_dev,          status.st_ino,         status.st_size,        status.st_mtim.tv_sec,
+            status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
+namespace {
 
 struct Decoded {
     std::string path;
-    Identity identity;
+    FileIdentity identity;
     QImage image;  // null for a file that does not decode: it is not tried again
 };
 
@@ -37,10 +32,6 @@ constexpr std::size_t kBudgetFiles = 256;
 std::list<Decoded>& decoded() {
     static std::list<Decoded> pictures;  // most recently used first
     return pictures;
-}
-
-bool regular(const struct stat& st) {
-    return S_ISREG(st.st_mode);
 }
 
 // Decodes the file behind `fd`, which it closes.
@@ -86,29 +77,24 @@ void trim(std::list<Decoded>& pictures) {
 }  // namespace
 
 QImage decodedPicture(const std::string& fullPath) {
-    // Only a regular file is read: a FIFO would block and a device never end.
-    struct stat st {};
-    if (::stat(fullPath.c_str(), &st) != 0 || !regular(st)) return {};
-    const Identity identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    // The file is known by the file opened, not by the name looked up
+    // before: another may be renamed into its place in between.
+    struct stat status {};
+    const int fd = openPlainFile(fullPath, status);
+    if (fd < 0) return {};
+    const FileIdentity identity = identityOf(status);
     std::list<Decoded>& pictures = decoded();
     for (auto it = pictures.begin(); it != pictures.end(); ++it) {
         if (it->path != fullPath) continue;
         if (it->identity == identity) {
+            ::close(fd);
             pictures.splice(pictures.begin(), pictures, it);
             return pictures.front().image;
         }
         pictures.erase(it);
         break;
     }
-    // Opened without waiting for a writer and checked again once open: a
-    // FIFO swapped in after the check above would block the read.
-    QImage image;
-    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && regular(st))
-        image = decode(fd);
-    else if (fd >= 0)
-        ::close(fd);
-    pictures.push_front({fullPath, identity, std::move(image)});
+    pictures.push_front({fullPath, identity, decode(fd)});
     trim(pictures);
     return pictures.front().image;
 }

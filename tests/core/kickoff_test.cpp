@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "app/failure.h"
+#include "app/textfile.h"
+#include "core/bytes_read.h"
 #include "core/fake_host.h"
 #include "screens/lineup.h"
 #include "screens/match.h"
@@ -212,11 +214,19 @@ TEST_F(Kickoff, AnOpponentWithoutALineupFileReadsNone) {
 }
 
 // Only the first eleven lines are read: a line-up file that goes on for
-// 64 GiB after them (a hole, which costs no disk) names the same players.
+// 64 MiB in all (a hole, which costs no disk) names the same players,
+// and no more of it is read than the block that holds them. A reader of
+// the whole file would read all 64 MiB.
 TEST_F(Kickoff, ReadsTheFirstElevenLinesAndNothingAfterThem) {
     const std::string path = ::testing::TempDir() + "/kickoff/data/finland.blv";
-    std::filesystem::resize_file(path, std::uint64_t{1} << 36);
+    std::filesystem::resize_file(path, std::uint64_t{64} << 20);
+    const std::uint64_t before = test::bytesReadSoFar();
     kickOff();
+    const std::uint64_t read = test::bytesReadSoFar() - before;
+    // The block, and small reads besides (the lines of /proc the first look
+    // took, the converter of the code page loaded on first use): not a
+    // second block.
+    EXPECT_LT(read, 2 * TextFile::kBlock);
     auto& names = t.game.get<NameStore>();
     for (int n = 1; n <= 11; ++n) EXPECT_EQ(names.Text[11 + n].text(), "finland " + std::to_string(n));
 }

@@ -286,6 +286,13 @@ TEST_F(TextFileTest, SplitsLinesAtLfAndDropsTheCrBeforeIt) {
     const std::string longest(TextFile::kLongestLine, 'x');
     std::string blocks;  // longest lines whose ends fall across the read blocks
     for (int n = 0; n < 7; ++n) blocks += longest + "\r\n";
+    // A CR that ends one read block, its LF the first byte of the next.
+    const std::string thousand(1000, 'x');
+    std::string split;
+    for (int n = 0; n < 4; ++n) split += thousand + "\r\n";
+    const std::string last(TextFile::kBlock - 1 - split.size(), 'y');
+    split += last + "\r\nz";
+    ASSERT_EQ(split.substr(TextFile::kBlock - 1, 2), "\r\n");
     struct Case {
         const char* what;
         std::string bytes;
@@ -299,6 +306,7 @@ TEST_F(TextFileTest, SplitsLinesAtLfAndDropsTheCrBeforeIt) {
         {"a CR elsewhere stays", "a\rb\r\nc\r", {"a\rb", "c"}},
         {"a NUL byte stays", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
         {"longest lines", blocks, std::vector<std::string>(7, longest)},
+        {"CR and LF in two read blocks", split, {thousand, thousand, thousand, thousand, last, "z"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

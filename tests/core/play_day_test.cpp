@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/failure.h"
+#include "app/textfile.h"
+#include "core/bytes_read.h"
 #include "core/fake_host.h"
 #include "hub/hub.h"
 #include "screens/lineup.h"
@@ -184,7 +186,7 @@ TEST_F(PlayDay, ARestDayRunsTheMatchdayAtOnce) {
 // Every line of the squad file lands in its own field, as it stands: line
 // 4k-3 the name of row k, then attack, defence and position code. Values
 // distinct per line, so that two swapped columns show; lines after the 64th
-// are never read.
+// are never taken.
 TEST(PlayDaySquad, FillsEachRowFromItsFourLinesAsTheyStand) {
     const std::string dir = ::testing::TempDir() + "/squad-lines";
     std::filesystem::create_directories(dir + "/data");
@@ -259,16 +261,24 @@ TEST(PlayDaySquad, AShortSquadFileEndsTheGameNamingIt) {
 }
 
 // The play day reads the first 64 lines of the squad file and nothing
-// after them: a squad followed by 64 GiB (a hole, which costs no disk)
-// fills the rows as the short file does.
+// after them: a squad padded to 64 MiB (a hole, which costs no disk)
+// fills the rows as the short file does, and no more of it is read than
+// the block that holds those lines. A reader of the whole file would read
+// all 64 MiB.
 TEST(PlayDaySquad, ReadsTheFirst64LinesAndNothingAfterThem) {
     const std::string dir = makeFolder("tail", 64);
-    std::filesystem::resize_file(dir + "/data/roster.blv", std::uint64_t{1} << 36);
+    std::filesystem::resize_file(dir + "/data/roster.blv", std::uint64_t{64} << 20);
     test::TestGame t(dir);
     auto& hub = t.game.get<MainHub>();
     auto& rosters = t.game.get<QualificationLineup>();
     hub.show();
+    const std::uint64_t before = test::bytesReadSoFar();
     t.game.click(hub.Label10);
+    const std::uint64_t read = test::bytesReadSoFar() - before;
+    // The block, and small reads besides (the lines of /proc the first look
+    // took, the converter of the code page loaded on first use): not a
+    // second block.
+    EXPECT_LT(read, 2 * TextFile::kBlock);
     for (int r = 1; r <= 16; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(rosters.name[r].caption(), "Hráč " + std::to_string(r));

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -97,35 +100,45 @@ TEST(ScoreFile, AReadOnlyFolderIsAFailureAndTheOldFileStaysByteForByte) {
     EXPECT_EQ(bytesOf(path), (std::vector<unsigned char>{1, 2, 3, 4, 5}));
 }
 
-// The common causes of a failed write are named in Czech, not in the
-// system's English.
+// The causes a failed write meets in a real folder are named in Czech, not
+// in the system's text.
 TEST(ScoreFile, TheCommonCausesAreNamedInCzech) {
     struct Case {
         const char* what;
+        std::string name;  // of the score file, under the folder
         std::function<void(const std::string&dir)> before, after;
         const char* cause;
     };
     rlimit files{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    const auto nothing = [](const std::string&) {};
     const std::vector<Case> cases = {
-        {"folder", [](const std::string& dir) { fs::create_directories(dir + "/score.blv"); },
-         [](const std::string&) {}, "na jeho místě je složka"},
-        {"read-only folder",
+        {"folder", "score.blv", [](const std::string& dir) { fs::create_directories(dir + "/score.blv"); },
+         nothing, "na jeho místě je složka"},
+        {"read-only folder", "score.blv",
          [](const std::string& dir) { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
          [](const std::string& dir) { fs::permissions(dir, fs::perms::owner_all); }, "přístup byl odepřen"},
-        {"no descriptor left",
+        {"no descriptor left", "score.blv",
          [&](const std::string&) {
              rlimit none = files;
              none.rlim_cur = 0;
              ::setrlimit(RLIMIT_NOFILE, &none);
          },
          [&](const std::string&) { ::setrlimit(RLIMIT_NOFILE, &files); }, "je otevřeno příliš mnoho souborů"},
+        {"folder removed", "gone/score.blv", nothing, nothing, "soubor nebo složka neexistuje"},
+        {"a file in the path", "file/score.blv",
+         [](const std::string& dir) { writeFile(dir + "/file", "x"); }, nothing, "část cesty není složka"},
+        {"name too long", std::string(250, 'x'), nothing, nothing,
+         "jméno souboru nebo cesta je příliš dlouhá"},
+        {"link to itself", "loop/score.blv",
+         [](const std::string& dir) { fs::create_symlink("loop", dir + "/loop"); }, nothing,
+         "cesta vede přes příliš mnoho symbolických odkazů"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (std::string(c.what) == "read-only folder" && ::geteuid() == 0) continue;  // root writes anywhere
         const std::string dir = freshFolder("cause");
-        const std::string path = dir + "/score.blv";
+        const std::string path = dir + "/" + c.name;
         c.before(dir);
         std::string message;
         try {
@@ -135,6 +148,114 @@ TEST(ScoreFile, TheCommonCausesAreNamedInCzech) {
         }
         c.after(dir);
         EXPECT_EQ(message, "Soubor " + path + " nelze zapsat: " + c.cause + ".");
+    }
+}
+
+// Every cause a write, a rename or a sync may meet has its Czech name, and
+// any other is a Czech sentence with its number: never the system's text,
+// which is English in the C locale the tests run in.
+TEST(ScoreFile, EveryCauseIsCzech) {
+    struct Case {
+        int error;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {EACCES, "přístup byl odepřen"},
+        {EPERM, "operace není povolena"},
+        {ENOENT, "soubor nebo složka neexistuje"},
+        {ENOTDIR, "část cesty není složka"},
+        {EISDIR, "na jeho místě je složka"},
+        {ENAMETOOLONG, "jméno souboru nebo cesta je příliš dlouhá"},
+        {ELOOP, "cesta vede přes příliš mnoho symbolických odkazů"},
+        {EMFILE, "je otevřeno příliš mnoho souborů"},
+        {ENFILE, "je otevřeno příliš mnoho souborů"},
+        {ENOSPC, "na disku není volné místo"},
+        {EDQUOT, "je vyčerpána disková kvóta"},
+        {EFBIG, "soubor by přesáhl největší dovolenou velikost"},
+        {EROFS, "systém souborů je jen pro čtení"},
+        {EIO, "chyba vstupu/výstupu"},
+        {EBUSY, "soubor nebo složka se právě používá"},
+        {EINVAL, "systém souborů tuto operaci nepodporuje"},
+        {EINTR, "operace byla přerušena"},
+        {ENOMEM, "nedostatek paměti"},
+        {ESTALE, "chyba systému č. " + std::to_string(ESTALE)},
+        {4242, "chyba systému č. 4242"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(failureCause(c.error), c.cause);
+    }
+    for (int error = 1; error < 256; ++error) {
+        SCOPED_TRACE(error);
+        EXPECT_NE(failureCause(error), std::strerror(error));
+    }
+}
+
+// The file is synced before the rename, and its folder after it: a power
+// loss then leaves the old file or the new one, never neither.
+TEST(ScoreFile, SyncsTheFileAndThenItsFolderAfterTheRename) {
+    const std::string dir = freshFolder("sync");
+    const std::string path = dir + "/score.blv";
+    writeFile(path, "old");
+    struct stat folder {};
+    ASSERT_EQ(::stat(dir.c_str(), &folder), 0);
+    struct Synced {
+        bool theFolder;
+        std::vector<unsigned char> inPlace;  // what the score file holds then
+    };
+    std::vector<Synced> synced;
+    writeScoreFile(path, 1800, [&](int fd) {
+        struct stat st {};
+        EXPECT_EQ(::fstat(fd, &st), 0);
+        synced.push_back({st.st_dev == folder.st_dev && st.st_ino == folder.st_ino, bytesOf(path)});
+        return ::fsync(fd);
+    });
+    ASSERT_EQ(synced.size(), 2u);
+    EXPECT_FALSE(synced[0].theFolder);
+    EXPECT_EQ(synced[0].inPlace, (std::vector<unsigned char>{'o', 'l', 'd'}));
+    EXPECT_TRUE(synced[1].theFolder);
+    EXPECT_EQ(synced[1].inPlace, (std::vector<unsigned char>{0x08, 0x07, 0x00, 0x00}));
+}
+
+// A failed sync names its cause: the file's keeps the old file, the
+// folder's comes after the new file is in place. A file system that cannot
+// sync a folder at all (EINVAL) is no failure.
+TEST(ScoreFile, AFailedSyncNamesItsCause) {
+    struct Case {
+        bool theFolder;  // whose sync fails: the folder's, or the file's
+        int error;
+        const char* message;  // after the path
+        std::vector<unsigned char> inPlace;
+    };
+    const std::vector<unsigned char> old = {'o', 'l', 'd'}, score = {0x08, 0x07, 0x00, 0x00};
+    const Case cases[] = {
+        {false, EIO, " nelze zapsat: chyba vstupu/výstupu.", old},
+        {false, EDQUOT, " nelze zapsat: je vyčerpána disková kvóta.", old},
+        {true, EIO, " je zapsán, ale nelze zajistit jeho uložení na disk: chyba vstupu/výstupu.", score},
+        {true, 200, " je zapsán, ale nelze zajistit jeho uložení na disk: chyba systému č. 200.", score},
+        {true, EINVAL, nullptr, score},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.theFolder) + " " + std::to_string(c.error));
+        const std::string dir = freshFolder("failed-sync");
+        const std::string path = dir + "/score.blv";
+        writeFile(path, "old");
+        std::string message;
+        try {
+            writeScoreFile(path, 1800, [&](int fd) {
+                struct stat st {};
+                ::fstat(fd, &st);
+                if (S_ISDIR(st.st_mode) != c.theFolder) return ::fsync(fd);
+                errno = c.error;
+                return -1;
+            });
+        } catch (const GameFailure& failure) {
+            message = failure.message();
+        }
+        EXPECT_EQ(message, c.message ? "Soubor " + path + c.message : "");
+        EXPECT_EQ(bytesOf(path), c.inPlace);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+                  1);  // no temporary left
     }
 }
 

@@ -1,6 +1,7 @@
 // A picture counts only when it decodes whole: a sound header over a broken
 // body leaves the field empty with one line naming the file, like a missing
 // picture, and the game goes on.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "drive/driver.h"
@@ -116,26 +119,97 @@ TEST(Pictures, AFileWrittenAnewIsDecodedAnew) {
     EXPECT_TRUE(pictureReadable(path.toStdString()));
 }
 
+// The cache knows a file by what tells one content from another: a change
+// of any of these is a file to decode anew, a mere read (its access time)
+// is not.
+TEST(Pictures, TheCacheKnowsAFileByEachOfItsMarks) {
+    struct Case {
+        const char* what;
+        std::function<void(struct stat&)> change;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"device", [](struct stat& s) { ++s.st_dev; }, false},
+        {"inode", [](struct stat& s) { ++s.st_ino; }, false},
+        {"size", [](struct stat& s) { ++s.st_size; }, false},
+        {"modified, seconds", [](struct stat& s) { ++s.st_mtim.tv_sec; }, false},
+        {"modified, nanoseconds", [](struct stat& s) { ++s.st_mtim.tv_nsec; }, false},
+        {"changed, seconds", [](struct stat& s) { ++s.st_ctim.tv_sec; }, false},
+        {"changed, nanoseconds", [](struct stat& s) { ++s.st_ctim.tv_nsec; }, false},
+        {"accessed", [](struct stat& s) { ++s.st_atim.tv_sec; }, true},
+    };
+    struct stat base {};
+    ASSERT_EQ(::stat("images/cze.blv", &base), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct stat changed = base;
+        c.change(changed);
+        EXPECT_EQ(identityOf(changed) == identityOf(base), c.same);
+    }
+}
+
+// A game folder of its own: the generated data, and a copy of the pictures
+// to spoil.
+std::filesystem::path copyOfTheGameFolder(const QTemporaryDir& dir) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dir.path().toStdString();
+    fs::create_directory_symlink(fs::absolute("data"), folder / "data");
+    fs::create_directory(folder / "images");
+    for (const auto& entry : fs::directory_iterator("images"))
+        fs::copy_file(entry.path(), folder / "images" / entry.path().filename());
+    return folder;
+}
+
+// The hub's flags through the game: what the fields show, what standard
+// error says.
+void expectFlags(const std::filesystem::path& folder, const std::string& flag2, const std::string& err) {
+    std::ostringstream out, errors;
+    drive::Driver driver(out, errors);
+    std::istringstream script("dir " + folder.string() +
+                              "\nclick start.Image3\nprint main.flag2.picture\nprint main.flag1.picture\n");
+    EXPECT_EQ(driver.run(script), 0);
+    EXPECT_EQ(out.str(), "main.flag2.picture=" + flag2 + "\nmain.flag1.picture=images/fin.blv\n");
+    EXPECT_EQ(errors.str(), err);
+}
+
+// A flag overwritten in place with zeros of its own length, its times then
+// put back as touch -r, cp -p, rsync -t and tar do: the same file, size and
+// modification time, yet another content, decoded anew and found unreadable.
+TEST(Pictures, AFlagRewrittenWithItsOldTimesPutBackIsDecodedAnew) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path folder = copyOfTheGameFolder(dir);
+    const std::string flag = (folder / "images" / "cze.blv").string();
+    expectFlags(folder, "images/cze.blv", "");  // decoded and kept
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(::stat(flag.c_str(), &before), 0);
+    // The change time moves on with the clock's tick: a rewrite within the
+    // tick of the decode would look the same to any program, so the rewrite
+    // goes on until it has moved.
+    do {
+        std::ofstream(flag, std::ios::binary | std::ios::in) << std::string(before.st_size, '\0');
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, flag.c_str(), times, 0), 0);
+        ASSERT_EQ(::stat(flag.c_str(), &after), 0);
+    } while (after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+             after.st_ctim.tv_nsec == before.st_ctim.tv_nsec);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    expectFlags(folder, "", "Obrázek images/cze.blv chybí nebo jej nelze přečíst.\n");
+}
+
 // Through the game: the hub's flag of a truncated picture stays empty and
 // standard error names the file once; the game goes on.
 TEST(Pictures, ATruncatedFlagLeavesItsFieldEmpty) {
     namespace fs = std::filesystem;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const fs::path folder = dir.path().toStdString();
-    fs::create_directory_symlink(fs::absolute("data"), folder / "data");
-    fs::create_directory(folder / "images");
-    for (const auto& entry : fs::directory_iterator("images"))
-        fs::copy_file(entry.path(), folder / "images" / entry.path().filename());
+    const fs::path folder = copyOfTheGameFolder(dir);
     fs::resize_file(folder / "images" / "cze.blv", fs::file_size(folder / "images" / "cze.blv") / 2);
-
-    std::ostringstream out, err;
-    drive::Driver driver(out, err);
-    std::istringstream script("dir " + folder.string() +
-                              "\nclick start.Image3\nprint main.flag2.picture\nprint main.flag1.picture\n");
-    EXPECT_EQ(driver.run(script), 0);
-    EXPECT_EQ(out.str(), "main.flag2.picture=\nmain.flag1.picture=images/fin.blv\n");
-    EXPECT_EQ(err.str(), "Obrázek images/cze.blv chybí nebo jej nelze přečíst.\n");
+    expectFlags(folder, "", "Obrázek images/cze.blv chybí nebo jej nelze přečíst.\n");
 }
 
 }  // namespace
