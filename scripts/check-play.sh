@@ -61,9 +61,9 @@ cleanup() {
 }
 trap cleanup EXIT
 # A signal ends the check through the same cleanup.
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap 'echo "check-play: stopped by SIGHUP"; exit 129' HUP
+trap 'echo "check-play: stopped by SIGINT"; exit 130' INT
+trap 'echo "check-play: stopped by SIGTERM"; exit 143' TERM
 
 fail() {
   echo "check-play: $*"
